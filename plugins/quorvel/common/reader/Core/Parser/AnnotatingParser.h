@@ -1,0 +1,60 @@
+#pragma once
+
+#include "reader/Core/Xml/Dom.h"
+
+#include <xercesc/parsers/XercesDOMParser.hpp>
+
+#include <cstdint>
+
+namespace tarmeko_7_43 {
+
+/// A DOM parser that gives every element its position (see getNodeUserData) and drives the check of characters.
+class AnnotatingParser : public xercesc::XercesDOMParser {
+public:
+    /// Judges the UTF-16 code units of a document while it is parsed.
+    class ICharCheck {
+    public:
+        virtual bool isAttributeInScope(const xercesc::XMLAttr& attribute) const = 0;
+        virtual bool isIllegalAttributeChar(char16_t unit) const = 0;
+        virtual bool isIllegalChar(char16_t unit) const = 0;
+        virtual bool isExemptElement(const DOMElement& element) const = 0;
+        /// `position` counts from 1, in the attribute's value or, when that is null, in the element's own text.
+        virtual void reportIllegalChar(char16_t unit, std::uint64_t position, const DOMElement& element,
+                                       const xercesc::XMLAttr* attribute) = 0;
+
+    protected:
+        ~ICharCheck() = default;
+    };
+
+    /// The pool, or null, must outlive the parser.
+    explicit AnnotatingParser(xercesc::XMLGrammarPool* pool);
+
+    /// Null turns the check off.
+    void setCharCheck(ICharCheck* check) { m_charCheck = check; }
+
+    /// The node that was created last, or the element that was closed last.
+    using XercesDOMParser::getCurrentNode;
+
+    void startElement(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override;
+    void docCharacters(const XMLCh* characters, XMLSize_t length, bool isCdata) override;
+    void endElement(const xercesc::XMLElementDecl& declaration, unsigned int uriId, bool isRoot,
+                    const XMLCh* prefix) override;
+
+protected:
+    DOMElement* createElementNS(const XMLCh* namespaceUri, const XMLCh* prefix, const XMLCh* localName,
+                                const XMLCh* qualifiedName) override;
+
+private:
+    void checkAttribute(const xercesc::XMLAttr& attribute, const DOMElement& element);
+    void checkText(const DOMElement& element);
+    const DOMElement& currentElement();
+
+    ICharCheck* m_charCheck = nullptr;
+    /// Whether the text since the last tag holds an illegal character. So text before a child element goes unnoticed,
+    /// unless the text after the last child has one too.
+    bool m_illegalCharSeen = false;
+};
+
+} // namespace tarmeko_7_43
