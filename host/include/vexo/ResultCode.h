@@ -31,4 +31,16 @@ constexpr std::int32_t toNumber(ResultCode code) {
     return static_cast<std::int32_t>(code);
 }
 
+/// False for a failure.
+constexpr bool canContinue(ResultCode code) {
+    return code == ResultCode::ok || code == ResultCode::errorsFound || code == ResultCode::hintsFound;
+}
+
+/// The outcome of two pieces of work: the first failure, else errors, else hints, else success.
+constexpr ResultCode combineResultCodes(ResultCode current, ResultCode next) {
+    const bool nextAddsNothing =
+        next == ResultCode::ok || (next == ResultCode::hintsFound && current == ResultCode::errorsFound);
+    return !canContinue(current) || nextAddsNothing ? current : next;
+}
+
 } // namespace vexo
