@@ -104,6 +104,10 @@ public:
         if (m_logger.isWarnEnabled())
             m_logger.warn(logText(parts...));
     }
+    void logError(const auto&... parts) {
+        if (m_logger.isErrorEnabled())
+            m_logger.error(logText(parts...));
+    }
 
     void reportProgress(ProgressStep step, bool taxonomyBuilt);
 

@@ -83,6 +83,24 @@ DOMElement* findChildElement(const DOMElement& parent, std::u16string_view local
     return nullptr;
 }
 
+DOMElement* nextElementBelow(const DOMElement& root, const DOMElement& current) {
+    if (DOMElement* child = current.getFirstElementChild())
+        return child;
+    for (const DOMElement* finished = &current; finished && finished != &root; finished = getParentElement(*finished))
+        if (DOMElement* sibling = finished->getNextElementSibling())
+            return sibling;
+    return nullptr;
+}
+
+std::vector<const DOMElement*> findDescendantElements(const DOMElement& root, std::u16string_view namespaceUri,
+                                                      std::u16string_view localName) {
+    std::vector<const DOMElement*> found;
+    for (const DOMElement* element = &root; (element = nextElementBelow(root, *element));)
+        if (hasName(*element, namespaceUri, localName))
+            found.push_back(element);
+    return found;
+}
+
 std::vector<const DOMAttr*> attributesOf(const DOMElement& element) {
     const xercesc::DOMNamedNodeMap& map = *element.getAttributes();
     std::vector<const DOMAttr*> attributes(map.getLength());

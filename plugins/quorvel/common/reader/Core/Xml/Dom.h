@@ -46,6 +46,12 @@ DOMElement* findAncestorElement(const DOMNode& node, std::u16string_view localNa
 DOMElement* findAncestorElementNS(const DOMNode& node, std::u16string_view namespaceUri, std::u16string_view localName);
 DOMElement* findChildElement(const DOMElement& parent, std::u16string_view localName);
 
+/// The element that follows `current` in document order and is still below `root`. A walk starts at `root` itself.
+DOMElement* nextElementBelow(const DOMElement& root, const DOMElement& current);
+/// The elements of this name at any depth below `root`, in document order.
+std::vector<const DOMElement*> findDescendantElements(const DOMElement& root, std::u16string_view namespaceUri,
+                                                      std::u16string_view localName);
+
 /// An element's child elements in document order: `for (const DOMElement& child : ChildElements(parent))`.
 class ChildElements {
 public:

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reader/Core/Taxonomy/PartHandlers.h"
+#include "reader/Core/Taxonomy/XmlBasedObject.h"
+
+namespace tarmeko_7_43 {
+
+/// An object of a taxonomy that handlers can visit.
+class TaxonomyPart : public virtual XmlBasedObject {
+public:
+    /// Calls the handler's operation for this part's kind.
+    virtual void accept(ITaxonomyPartHandler& handler, ProcessingContext& context) = 0;
+    virtual void accept(IValidatingTaxonomyPartHandler& handler, ProcessingContext& context) const = 0;
+
+    /// Offers this part and then the parts below it.
+    virtual void acceptAll(IValidatingTaxonomyPartHandler& handler, ProcessingContext& context) const {
+        accept(handler, context);
+    }
+};
+
+} // namespace tarmeko_7_43
