@@ -10,7 +10,7 @@ namespace ombrelrules_45_0 {
 
 enum class SortOrder { ascending, descending };
 
-/// By group path: the fields by which the group's instances are sorted, the most significant first.
+/// By group path: the fields, named relative to the group, by which its instances are sorted; the major key first.
 using SortInfo = std::map<std::string, std::vector<std::pair<std::string, SortOrder>>>;
 
 /// What a rule set states about its data kind as a whole.
