@@ -34,8 +34,7 @@ bool isDirectlyAHypercube(const Concept* subject) {
 
 /// Such a member can close a cycle with what stands above its dimension, which differs from hypercube to hypercube.
 bool isHypercubeOrDimension(const DimensionalXmlBasedObject& member) {
-    return member.getConcept().hasSubstitutionGroup(ns::xbrldt, u"hypercubeItem") ||
-           member.getConcept().hasSubstitutionGroup(ns::xbrldt, u"dimensionItem");
+    return member.getConcept().isHypercube() || member.getConcept().isDimension();
 }
 
 [[noreturn]] void rejectSource(const XmlBasedObject& source) {

@@ -97,6 +97,14 @@ bool Concept::hasSubstitutionGroup(std::u16string_view namespaceURI, std::u16str
     return false;
 }
 
+bool Concept::isHypercube() const {
+    return hasSubstitutionGroup(ns::xbrldt, u"hypercubeItem");
+}
+
+bool Concept::isDimension() const {
+    return hasSubstitutionGroup(ns::xbrldt, u"dimensionItem");
+}
+
 void Concept::accept(ITaxonomyPartHandler& handler, ProcessingContext& context) {
     handler.handleConcept(*this, context);
 }

@@ -44,6 +44,9 @@ public:
     const Concept* getSubstitutionGroupHead() const { return m_head; }
     /// Whether one of the concept's heads has this name.
     bool hasSubstitutionGroup(std::u16string_view namespaceURI, std::u16string_view localName) const;
+    /// Whether one of its heads is xbrldt:hypercubeItem, or xbrldt:dimensionItem.
+    bool isHypercube() const;
+    bool isDimension() const;
     /// For a concept whose name ends in ".head": the concepts directly in its group. A member is listed once
     /// more for each concept that substitutes for it in turn.
     std::span<const Concept* const> getSubstitutionGroupMembers() const { return m_members; }
