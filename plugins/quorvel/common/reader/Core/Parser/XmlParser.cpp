@@ -1,6 +1,7 @@
 #include "reader/Core/Parser/XmlParser.h"
 
 #include "reader/Core/Context/ProcessingContext.h"
+#include "reader/Core/Parser/CharCheck.h"
 #include "reader/Core/Xml/Serialization.h"
 
 #include <chrono>
@@ -71,6 +72,14 @@ DocumentPtr XmlParser::parse(std::string_view bytes, bool doValidate, Processing
     const Finally dropUnfinishedDocument([this] { m_parser.resetDocumentPool(); });
     return parseWithScheme(*makeInputSource(bytes, m_documentLabel),
                            doValidate ? AnnotatingParser::Val_Auto : AnnotatingParser::Val_Never, context);
+}
+
+DocumentPtr XmlParser::parseWithCharCheck(std::string_view bytes, bool doValidate, const ResultHandler& resultHandler,
+                                          ProcessingContext& context) {
+    CharCheck check(resultHandler, context);
+    const Finally removeCheck([this] { m_parser.setCharCheck(nullptr); });
+    m_parser.setCharCheck(&check);
+    return parse(bytes, doValidate, context);
 }
 
 DocumentPtr XmlParser::parseWithScheme(const xercesc::InputSource& source, AnnotatingParser::ValSchemes scheme,
