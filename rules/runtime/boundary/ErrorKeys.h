@@ -7,8 +7,26 @@ namespace ombrelrules_45_0 {
 /// The rule key of every finding of the formal check.
 inline constexpr std::string_view formalePruefungRegel = "formalePruefung";
 
-/// The error ids under which formats and verifiers report a value.
+/// The error ids under which the formal check, the formats and the verifiers report a value.
 namespace errorKey {
+
+inline constexpr std::string_view falscheAnzahlIndices = "falscheAnzahlIndices";
+inline constexpr std::string_view zuKleineLfdNummer = "zuKleineLfdNummer";
+inline constexpr std::string_view zuGrosseLfdNummer = "zuGrosseLfdNummer";
+inline constexpr std::string_view zuKleineKontextnummer = "zuKleineKontextnummer";
+inline constexpr std::string_view zuGrosseKontextnummer = "zuGrosseKontextnummer";
+inline constexpr std::string_view zuKleineZeile = "zuKleineZeile";
+inline constexpr std::string_view zuGrosseZeile = "zuGrosseZeile";
+inline constexpr std::string_view zuKleinerUsb = "zuKleinerUsb";
+inline constexpr std::string_view zuGrosserUsb = "zuGrosserUsb";
+inline constexpr std::string_view keinUsbAngegeben = "keinUsbAngegeben";
+inline constexpr std::string_view usbAngegebenBeiMaxUsbNull = "usbAngegebenBeiMaxUsbNull";
+inline constexpr std::string_view feldUnbekannt = "feldUnbekannt";
+inline constexpr std::string_view feldLeer = "feldLeer";
+inline constexpr std::string_view wertZuLang = "wertZuLang";
+inline constexpr std::string_view fuehrendesBlank = "fuehrendesBlank";
+inline constexpr std::string_view nachfolgendesBlank = "nachfolgendesBlank";
+inline constexpr std::string_view zeichenNichtImZeichensatz = "ZeichenNichtImZeichensatz";
 
 inline constexpr std::string_view stringZuKurz = "stringZuKurz";
 inline constexpr std::string_view stringZuLang = "stringZuLang";

@@ -36,6 +36,8 @@ public:
 
     void setUsb(std::int32_t usb) { m_usb = usb; }
     void setIndices(Indices indices) { m_indices = std::move(indices); }
+    /// The same in the room that the old indices took.
+    void assignIndices(std::span<const std::int32_t> indices) { m_indices.assign(indices.begin(), indices.end()); }
 
     /// A copy in which the semantic index has been resolved to the repetition `value` at `position`.
     RtInternalIdentifier withIndex(std::size_t position, std::int32_t value) const;

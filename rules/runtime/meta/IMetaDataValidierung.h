@@ -31,6 +31,8 @@ public:
     /// These two throw boost::bad_any_cast when the data kind has none.
     virtual const std::string& getVZ() const = 0;
     virtual const std::string& getAppVersion() const = 0;
+    /// Whichever of the two the data kind goes by.
+    const std::string& getVZOderAppVersion() const { return istVZbasiert() ? getVZ() : getAppVersion(); }
     /// 1 January of the base year.
     virtual const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const = 0;
     virtual bool istQuelldatenart() const = 0;

@@ -16,6 +16,9 @@ enum class Vergleichsoperator : std::int32_t {
     abweichungUeber5 = 9,
     abweichungUeber2 = 10,
     abweichungUeber1 = 11,
+
+    // For a text and a pattern only. Any other operator asks for a match.
+    passtNicht = 12,
 };
 
 } // namespace ombrelrules_45_0
