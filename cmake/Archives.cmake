@@ -28,3 +28,32 @@ function(quorvel_archive output)
         COMMENT "Packing ${name}"
         VERBATIM)
 endfunction()
+
+# quorvel_sample_archive(<output> [WITH_5_3] [FILLERS <count>])
+# An archive with the sample taxonomy in version 6.6. WITH_5_3 adds gcd and gaap-ci in version 5.3; FILLERS adds so many
+# balance-sheet positions. The generated files stay in the folder <output>.taxonomy.
+function(quorvel_sample_archive output)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WITH_5_3" "FILLERS" "")
+    set(tables ${PROJECT_SOURCE_DIR}/config/taxonomy)
+    set(folder ${output}.taxonomy)
+    file(GLOB inputs CONFIGURE_DEPENDS ${tables}/*.txt ${tables}/*.py)
+
+    set(generate COMMAND Python3::Interpreter ${tables}/generate.py ${folder} --base ${VEXO_TAXONOMY_BASE})
+    if(arg_FILLERS)
+        list(APPEND generate --fillers ${arg_FILLERS})
+    endif()
+    set(commands ${generate} --date 2022-05-02)
+    if(arg_WITH_5_3)
+        list(APPEND commands ${generate} --date 2014-04-02 --modules gcd gaap-ci)
+    endif()
+
+    add_custom_command(
+        OUTPUT ${folder}.stamp
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder}
+        ${commands}
+        COMMAND ${CMAKE_COMMAND} -E touch ${folder}.stamp
+        DEPENDS ${inputs}
+        COMMENT "Generating the sample taxonomy"
+        VERBATIM)
+    quorvel_archive(${output} TAXONOMY ${folder} DEPENDS ${folder}.stamp)
+endfunction()
