@@ -124,12 +124,15 @@ constexpr CharInfo describe(char32_t character) {
     return info;
 }
 
+constexpr CharInfo outsideRepertoire;
+
 // The table is indexed by code point below `directRecords`; the sparse rest follows in ascending order.
 constexpr std::size_t directRecords = 0x200;
 constexpr std::size_t sparseRecords = 137;
 
 constexpr auto table = [] {
-    std::array<CharInfo, directRecords + sparseRecords> records{};
+    std::array<CharInfo, directRecords + sparseRecords> records;
+    records.fill(outsideRepertoire); // Left to their defaults, GCC 12 emits the gaps as zeros.
     std::size_t nextSparse = directRecords;
     for (const Range range : repertoire) {
         for (char32_t character = range.first; character <= range.last; ++character)
@@ -138,8 +141,6 @@ constexpr auto table = [] {
     return records;
 }();
 static_assert(table.back().codePoint == U'€');
-
-constexpr CharInfo outsideRepertoire;
 
 bool mayCarry(char32_t base, char32_t mark) {
     return mark == combiningCircumflex ? isIn(U"DLMNdlmn", base) : base == U'J';
