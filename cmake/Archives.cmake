@@ -7,7 +7,7 @@ set(QUORVEL_ENVELOPE_DIR ${PROJECT_BINARY_DIR}/generated/config/envelope)
 # quorvel_archive(<output> [TAXONOMY <folder>...] [DEPENDS <file or target>...])
 # Packs the bundled documents with every schema and linkbase below the folders, and fails when the reader could not
 # load them. DEPENDS names what generates a folder; files that lie in the source tree or outside are watched anyway.
-# A target of the calling folder must use the output, for instance through quorvel_embed.
+# The output is an absolute path; a target of the calling folder must use it, for instance through quorvel_embed.
 function(quorvel_archive output)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "TAXONOMY;DEPENDS")
 
@@ -20,11 +20,14 @@ function(quorvel_archive output)
         endif()
     endforeach()
 
+    # Time stamps miss a file that is removed, or unpacked with an old date; this list does not.
+    file(CONFIGURE OUTPUT ${output}.inputs CONTENT "${inputs}" @ONLY)
+
     cmake_path(GET output FILENAME name)
     add_custom_command(
         OUTPUT ${output}
         COMMAND pack-archive ${output} ${arg_TAXONOMY}
-        DEPENDS pack-archive ${inputs} ${arg_DEPENDS}
+        DEPENDS pack-archive ${output}.inputs ${inputs} ${arg_DEPENDS}
         COMMENT "Packing ${name}"
         VERBATIM)
 endfunction()

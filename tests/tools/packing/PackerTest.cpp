@@ -1,5 +1,5 @@
-#include "tests/plugins/quorvel/common/reader/support/Documents.h"
 #include "tools/packing/Packer.h"
+#include "tests/plugins/quorvel/common/reader/support/Documents.h"
 
 #include <gmock/gmock.h>
 
@@ -37,11 +37,12 @@ std::string linkbaseRef(const std::string& href) {
 }
 
 TEST_F(Packing, TakesSchemasAndLinkbasesByFileNameAndLetsThemReplaceBundledOnes) {
-    const auto archive = pack({{"a/t.xsd", schema("", linkbaseRef("../b/l.xml"))},
-                               {"b/l.xml", linkbase("<link:loc xlink:href='../a/t.xsd#x'/><link:loc xlink:href='#y'/>")},
-                               {"b/xbrldi-2006.xsd", "<schema xmlns='http://www.w3.org/2001/XMLSchema'/>"},
-                               {"a/catalog.xml", "<catalog/>"},
-                               {"b/catalog.xml", "<catalog/>"}});
+    const auto archive =
+        pack({{"a/t.xsd", schema("", linkbaseRef("../b/l.xml"))},
+              {"b/l.xml", linkbase("<link:loc xlink:href='../a/t.xsd#x'/><link:loc xlink:href='#y'/>")},
+              {"b/xbrldi-2006.xsd", "<schema xmlns='http://www.w3.org/2001/XMLSchema'/>"},
+              {"a/catalog.xml", "<catalog/>"},
+              {"b/catalog.xml", "<catalog/>"}});
     EXPECT_EQ(archive.getSystemIdForNamespace(testNamespace), u"t.xsd");
     EXPECT_TRUE(archive.hasSystemId(u"l.xml"));
     EXPECT_FALSE(archive.hasSystemId(u"catalog.xml"));

@@ -9,9 +9,6 @@
 
 namespace tarmeko_7_43 {
 
-AnnotatingParser::AnnotatingParser(xercesc::XMLGrammarPool* pool)
-    : XercesDOMParser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, pool) {}
-
 DOMElement* AnnotatingParser::createElementNS(const XMLCh* namespaceUri, const XMLCh* prefix, const XMLCh* localName,
                                               const XMLCh* qualifiedName) {
     xercesc::ReaderMgr::LastExtEntityInfo at;

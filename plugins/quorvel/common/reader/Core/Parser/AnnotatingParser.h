@@ -1,15 +1,14 @@
 #pragma once
 
+#include "reader/Core/Parser/GuardedParser.h"
 #include "reader/Core/Xml/Dom.h"
-
-#include <xercesc/parsers/XercesDOMParser.hpp>
 
 #include <cstdint>
 
 namespace tarmeko_7_43 {
 
 /// A DOM parser that gives every element its position (see getNodeUserData) and drives the check of characters.
-class AnnotatingParser : public xercesc::XercesDOMParser {
+class AnnotatingParser : public GuardedParser {
 public:
     /// Judges the UTF-16 code units of a document while it is parsed.
     class ICharCheck {
@@ -26,8 +25,7 @@ public:
         ~ICharCheck() = default;
     };
 
-    /// The pool, or null, must outlive the parser.
-    explicit AnnotatingParser(xercesc::XMLGrammarPool* pool);
+    using GuardedParser::GuardedParser;
 
     /// Null turns the check off.
     void setCharCheck(ICharCheck* check) { m_charCheck = check; }

@@ -9,9 +9,6 @@
 namespace tarmeko_7_43 {
 namespace {
 
-/// For a whole document. Xerces' own limit of 50,000 lets one long entity be repeated until memory runs out.
-constexpr XMLSize_t entityExpansionLimit = 100;
-
 /// Does something when a scope is left, whichever way.
 template <typename Action>
 class Finally {
@@ -35,11 +32,8 @@ XmlParser::XmlParser(xercesc::XMLGrammarPool* pool) : m_parser(pool) {
     m_parser.setCreateSchemaInfo(pool == nullptr);
     m_parser.setErrorHandler(m_errorHandler);
     m_parser.setXMLEntityResolver(&m_resolver);
-    m_parser.setDisableDefaultEntityResolution(true);
     m_parser.setCreateEntityReferenceNodes(false);
     m_parser.setCreateCommentNodes(false);
-    m_limits.setEntityExpansionLimit(entityExpansionLimit);
-    m_parser.setSecurityManager(&m_limits);
 }
 
 DocumentPtr XmlParser::parse(const xercesc::InputSource& source, ProcessingContext& context) {

@@ -6,8 +6,6 @@
 #include "reader/Core/Xml/XercesErrorHandler.h"
 #include "xerces/XercesGuard.h"
 
-#include <xercesc/util/SecurityManager.hpp>
-
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,7 +69,6 @@ private:
     XercesErrorHandler m_ownErrorHandler;
     XercesErrorHandler* m_errorHandler = &m_ownErrorHandler;
     VytResourceResolver m_resolver;
-    xercesc::SecurityManager m_limits;
     AnnotatingParser m_parser;
 };
 

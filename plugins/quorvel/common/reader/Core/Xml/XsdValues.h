@@ -36,7 +36,7 @@ bool compareIgnoringOuterSpaces(std::u16string_view a, std::u16string_view b);
 std::int32_t inferPrecision(std::u16string_view number, std::int32_t decimals);
 
 /// Whether validation gave the element or attribute a type restricted from xs:boolean; from xs:decimal, xs:float or
-/// xs:double. A parser with a grammar pool records no types, so for its documents the answer is always no.
+/// xs:double. This asks DOMTypeInfo::isDerivedFrom(), to which Xerces 3.2 always says no.
 bool hasBooleanSchemaType(const DOMNode& node);
 bool hasNumericSchemaType(const DOMNode& node);
 

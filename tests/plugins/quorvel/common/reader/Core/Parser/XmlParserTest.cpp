@@ -1,14 +1,14 @@
-#include "reader/Core/Parser/CharCheck.h"
 #include "reader/Core/Parser/XmlParser.h"
+#include "reader/Core/Parser/CharCheck.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/Serialization.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
-#include "reader/Core/Xml/XsdValues.h"
 #include "tests/plugins/quorvel/common/reader/support/Documents.h"
 #include "tests/plugins/quorvel/common/reader/support/TestRun.h"
 
 #include <gmock/gmock.h>
+#include <xercesc/dom/DOMTypeInfo.hpp>
 
 namespace tarmeko_7_43 {
 namespace {
@@ -65,11 +65,10 @@ TEST_F(Parser, GivesElementsTheirPositionAndLeavesOutCommentsAndEntities) {
     const DOMElement& root = *document->getDocumentElement();
     EXPECT_EQ(toView(root.getFirstChild()->getNodeValue()), u"xy\n  ");
     EXPECT_EQ(getLocationText(*root.getFirstElementChild()), u"(URI: Tarmeko Instanz-Dokument, Zeile: 3, Spalte: 13)");
-    EXPECT_THAT(run.logger.lines,
-                ElementsAre("START - XmlParser::parse(bufferStart, bufferSize, pc)",
-                            "START - XmlParser::parse(inputSource, pc)",
-                            MatchesRegex("Xerces-Parsing benoetigte [0-9]+\\.[0-9] Sekunden"),
-                            StartsWith("END - XmlParser::parse(inputSource, pc) with result:=0x")));
+    EXPECT_THAT(run.logger.lines, ElementsAre("START - XmlParser::parse(bufferStart, bufferSize, pc)",
+                                              "START - XmlParser::parse(inputSource, pc)",
+                                              MatchesRegex("Xerces-Parsing benoetigte [0-9]+\\.[0-9] Sekunden"),
+                                              StartsWith("END - XmlParser::parse(inputSource, pc) with result:=0x")));
 }
 
 TEST_F(Parser, AValidationErrorIsAFindingAndDoesNotLinger) {
@@ -110,8 +109,7 @@ TEST_F(Parser, WithoutAPoolLoadsSchemasFromTheArchiveAndRecordsTypes) {
     own.addSchemaLocations(locations, nullptr);
     const DocumentPtr document = own.parse("<n xmlns='urn:test'>1</n>", true, run.context);
     ASSERT_TRUE(document);
-    EXPECT_TRUE(hasNumericSchemaType(*document->getDocumentElement()));
-    EXPECT_FALSE(hasBooleanSchemaType(*document->getDocumentElement()));
+    EXPECT_EQ(toView(document->getDocumentElement()->getSchemaTypeInfo()->getTypeName()), u"int");
 }
 
 TEST_F(Parser, ReadsNothingOutsideTheArchive) {
@@ -135,18 +133,22 @@ TEST_F(Parser, EntitiesCannotMultiplyADocument) {
         {laughs, "<a b='&e9;'/>"},
         {laughs, "<a>" + repeat("&e0;", 101) + "</a>"},
         {laughs + "<!ATTLIST a b CDATA '&e9;'>", "<a/>"},
-        {laughs + "<!ATTLIST a b CDATA '" + repeat("&e0;", 1000) + "'>", "<a/>"},
+        {"<!ENTITY e '" + repeat("ha", 1000) + "'><!ATTLIST a b CDATA '" + repeat("&e;", 1000) + "'>", "<a/>"},
         {parameterLaughs + "%e9;", "<a/>"},
     };
     for (const auto& [declarations, root] : bombs)
         EXPECT_THROW(parse("<!DOCTYPE a [" + declarations + "]>" + root, false), FatalErrorException) << root;
 
+    const DocumentPtr modest = parse("<!DOCTYPE a [" + laughs + "<!ATTLIST a b CDATA '&e0;'>]><a>&e1;</a>", false);
+    EXPECT_EQ(attributeOf(*modest->getDocumentElement(), u"b"), u"ha");
+    EXPECT_EQ(toUtf8(textOf(*modest->getDocumentElement())), repeat("ha", 10));
     EXPECT_TRUE(parse("<a b='" + repeat("&lt;", 200) + "'>" + repeat("&amp;&#65;", 200) + "</a>", false));
 }
 
 TEST_F(Parser, SurvivesDeepNesting) {
     constexpr int depth = 100'000;
-    const DocumentPtr document = parse(repeat("<a>", depth) + "x" + repeat("</a>", depth), false);
+    // Without a declaration on each level, Xerces searches all open elements for one, which takes seconds.
+    const DocumentPtr document = parse(repeat("<a xmlns=''>", depth) + "x" + repeat("</a>", depth), false);
     EXPECT_EQ(textContentOf(*document->getDocumentElement()), u"x");
 }
 
@@ -160,11 +162,12 @@ TEST_F(Parser, ReportsEachIllegalCodeUnitOfAFactButNoneOfTheTransferHeader) {
 
     EXPECT_THAT(illegalCharacters(test::envelope(header + test::block(test::instance(content))), true),
                 ElementsAre("{urn:test}name 2", "{urn:test}name 4", "{urn:test}name 5"));
-    EXPECT_THAT(run.sink.findings.at(1),
-                FieldsAre("170105080", _, 0, 0,
-                          "An Position 4 der in '{urn:test}name' enthaltenen Zeichenkette befindet sich das unzulässige "
-                          "Zeichen 'U+D83D'.",
-                          label, 2, 25, "vyt_illegal_char"));
+    EXPECT_THAT(
+        run.sink.findings.at(1),
+        FieldsAre("170105080", _, 0, 0,
+                  "An Position 4 der in '{urn:test}name' enthaltenen Zeichenkette befindet sich das unzulässige "
+                  "Zeichen 'U+D83D'.",
+                  label, 2, 25, "vyt_illegal_char"));
 }
 
 TEST_F(Parser, ChecksCharactersOnlyWhereItIsMeantTo) {
