@@ -24,6 +24,7 @@ concept HasParVal = requires(const T& value) {
 };
 
 /// Collects the text of one finding. It adds nothing between the pieces, not even quotes, and rejects no character.
+/// Concepts, facts and contexts come to it as text; Findings/Operands.h says which.
 class ErrorTextBuilder {
 public:
     /// A fixed piece of the message, in UTF-8.
@@ -43,7 +44,6 @@ public:
     ErrorTextBuilder& appendParValLocalName(const QualifiedName& name) { return appendParVal(name.getLocalName()); }
 
     ErrorTextBuilder& appendParVal(const xercesc::XMLDateTime& value);
-    ErrorTextBuilder& appendParVal(const HasParVal auto& value) { return appendParVal(toParVal(value)); }
 
     /// The text in UTF-8; with `afterTransfer`, followed by the sentence that says when the error was found.
     std::string getText(bool afterTransfer = false) const;

@@ -11,11 +11,6 @@ using testing::IsEmpty;
 
 struct RunContext : testing::Test, test::TestRun {};
 
-struct Ledger {};
-std::u16string_view toParVal(const Ledger&) {
-    return u"Hauptbuch";
-}
-
 struct Hook : IPostProcessor, IAdditionalCheck {
     explicit Hook(std::string name, bool passes = true) : name(std::move(name)), passes(passes) {}
 
@@ -32,8 +27,8 @@ struct Hook : IPostProcessor, IAdditionalCheck {
 TEST_F(RunContext, ATextTakesAnyCharacterAndAddsNothing) {
     ErrorTextBuilder text;
     text.appendTextFragment("Über ").appendParVal("é!\xC3").appendParVal(static_cast<const char*>(nullptr));
-    text.appendParVal(1234567).appendParVal(parse("<a xmlns='urn:a'/>")).appendParVal(Ledger());
-    EXPECT_EQ(text.getText(), "Über é!\uFFFDNULL1234567{urn:a}aHauptbuch");
+    text.appendParVal(1234567).appendParVal(parse("<a xmlns='urn:a'/>"));
+    EXPECT_EQ(text.getText(), "Über é!\uFFFDNULL1234567{urn:a}a");
 }
 
 TEST_F(RunContext, FindingsCarryTheirPositionAndSayWhenTheTransferIsOver) {
