@@ -1,7 +1,7 @@
 #include "rules/runtime/data/MetaLokalePflichtInfo.h"
 
 #include "rules/runtime/boundary/Wildcards.h"
-#include "rules/runtime/data/IterationInterval.h"
+#include "rules/runtime/data/IterationStateGenerator.h"
 #include "rules/runtime/meta/IMetaDataValidierung.h"
 #include "rules/runtime/text/Strings.h"
 

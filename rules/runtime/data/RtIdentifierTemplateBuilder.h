@@ -6,8 +6,7 @@ namespace ombrelrules_45_0 {
 
 /// Makes field references, and checks nothing. Every row of a table, for instance:
 ///
-///     RtIdentifierTemplateBuilder().setName(name).setRelative(true).setUsb(noUsb).addIndex(1).addRange(1,
-///     9999).build()
+///     builder.setName(name).setRelative(true).setUsb(noUsb).addIndex(1).addRange(1, 9999).build()
 class RtIdentifierTemplateBuilder {
 public:
     RtIdentifierTemplateBuilder() { setRelative(false); }
