@@ -88,7 +88,9 @@ void DRSBuilder::addHasHypercubeRelationship(const Step& step, Hypercube& hyperc
                              // A filing may give no dimension but those of its tables, whatever the taxonomy says.
                              .closed = m_context.isOptionSet(Option::vytValidation) ||
                                        parseXsdBoolean(dimensionalAttributeOf(arc, u"closed"))};
-    hypercube.addPrimaryItem(createObject<PrimaryItem>(step, *fromItem.node->getConcept(), terms), m_context);
+    PrimaryItem& item = createObject<PrimaryItem>(step, *fromItem.node->getConcept(), terms);
+    hypercube.addPrimaryItem(item, m_context);
+    m_taxonomy.getConcept(item.getQName())->addHypercube(hypercube.getQName(), hypercube);
     followRelationships(nextStep(step, arc, arcroles::hypercubeDimension), hypercube);
 }
 
