@@ -51,6 +51,7 @@ private:
     };
 
     void pruefeTrenner() const;
+    Bereichsform angezeigt(const Bereichsform& gespeichert) const;
     std::string konvertiereDatum(DatumMitFormat datum, std::string_view zielformat, bool teilbekannt,
                                  std::int32_t jahr) const;
     std::string konvertiereBereich(std::string_view wert, const Bereichsform& quelle, const Bereichsform& ziel,

@@ -3,6 +3,7 @@
 #include "rules/runtime/text/Pattern.h"
 #include "rules/runtime/values/Zeitpunkt.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ std::string ersterTrenner(std::string_view format);
 
 /// An expression with one group for each part and each separator. A separator's group takes any character.
 const Pattern& musterFuerFormat(std::string_view format);
+
+/// The length of a date text with as many digits as the format has letters.
+std::int32_t textlaenge(std::string_view format);
 
 bool istTagMonatOhneJahr(std::string_view format);
 

@@ -6,6 +6,9 @@
 
 namespace ombrelrules_45_0 {
 
+/// The year of a point in time that is given none.
+inline constexpr std::uint16_t standardJahr = 1970;
+
 /// 1 for a leap year, else 0.
 constexpr std::int32_t schalttagImJahr(std::int32_t jahr) {
     return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0) ? 1 : 0;

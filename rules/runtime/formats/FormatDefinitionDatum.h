@@ -26,8 +26,6 @@ protected:
     FormatDefinitionDatum(const DatumFormatDaten& daten, std::string_view feldtyp, std::string_view gesamtformat,
                           std::int32_t laenge);
 
-    /// Not-a-date-time when the text is no date.
-    static Zeitpunkt lese(const DatumMitFormat& datum);
     bool liegtZuFrueh(Zeitpunkt zeitpunkt) const;
 
     /// Reports with a text that shows the required format.

@@ -25,7 +25,7 @@ public:
     /// Throws std::out_of_range when category values are missing.
     explicit FormatDefinitionString(const EnumerationFormatDaten& daten);
     explicit FormatDefinitionString(const OffeneEnumerationFormatDaten& daten);
-    /// The cache must outlive the format. Throws std::out_of_range when the table or a column is missing, and
+    /// Throws std::out_of_range when the table or a column is missing, and
     /// std::invalid_argument when values and display values differ in number.
     FormatDefinitionString(const TabellenEnumerationFormatDaten& daten, const ITableCache& tables);
 
@@ -55,8 +55,11 @@ private:
     template <class T>
     using TextMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
 
-    void setzeWerte(const std::vector<std::string>& werte);
-    void setzeAnzeigewerte(const std::vector<std::string>& werte, std::vector<std::string> anzeigewerte);
+    void erlaube(const std::vector<std::string>& werte);
+    void zeigeAls(const std::vector<std::string>& werte, const std::vector<std::string>& anzeigewerte);
+    void liesAnzeigewerte(const CsvTabelle& tabelle, const std::string& spalte);
+    void liesKategorien(const CsvTabelle& tabelle, const std::string& spalte, TextListe kategorieSpalten);
+
     bool zeigtAnzeigewerte(const DarstellungsKonfiguration& konfiguration) const;
     bool istErlaubt(const std::string& wert, const DarstellungsKonfiguration& konfiguration) const;
 

@@ -10,7 +10,7 @@ namespace ombrelrules_45_0 {
 
 class ITableCache;
 
-/// Never null. `getTableCache` is called only for a table enumeration, which the cache must outlive. Its exceptions and
+/// Never null. `getTableCache` is called only for a table enumeration. Its exceptions and
 /// those of the format's constructor pass through.
 std::unique_ptr<const IFormatDefinition>
 erzeugeFormatDefinition(const FormatDaten& daten, const std::function<const ITableCache&()>& getTableCache);

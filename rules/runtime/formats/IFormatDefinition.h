@@ -62,6 +62,12 @@ protected:
     /// `key` must outlive the format, as the `formatKey`s do.
     void setWert(std::string_view key, boost::any wert);
 
+    /// The answer of `vergleiche` for two keys.
+    template <class T>
+    static int alsVergleich(const T& a, const T& b) {
+        return a < b ? -1 : b < a ? 1 : 0;
+    }
+
 private:
     std::map<std::string_view, boost::any> m_eigenschaften;
 };

@@ -17,7 +17,7 @@ struct TableDescriptor {
     std::span<const unsigned char> data;
 };
 
-/// The columns by name, all of one length. A table without rows has no columns either.
+/// The columns by name, each in the order of the rows. A table without rows has no columns either.
 using CsvTabelle = std::map<std::string, std::vector<std::string>, std::less<>>;
 
 /// The tables of a rule set, unpacked. Immutable.

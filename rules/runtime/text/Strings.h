@@ -79,6 +79,15 @@ constexpr bool endsWithBlank(std::string_view text) {
     return text.ends_with(' ') || text.ends_with('\t');
 }
 
+/// The length in bytes, in the type in which the meta data give lengths.
+constexpr std::int32_t laengeVon(std::string_view text) {
+    return static_cast<std::int32_t>(text.size());
+}
+
+constexpr std::string_view oderWennNull(std::string_view text, std::string_view ersatz) {
+    return text == nullText ? ersatz : text;
+}
+
 constexpr bool isNullOrEmpty(std::string_view text) {
     return text.empty() || text == nullText;
 }

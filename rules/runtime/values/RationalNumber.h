@@ -36,7 +36,7 @@ public:
     RationalNumber(std::int32_t zaehler, std::int32_t nenner);
 
     /// Reads leniently: the digits count, those after the first ',' or '.' as decimal places, and a '-' anywhere makes
-    /// the number negative. All else is skipped, so "5-" is -5 and "abc" is 0. Too many digits give an invalid number.
+    /// the number negative. All else is skipped, so "5-" is -5 and "abc" is 0. More than 18 digits are invalid.
     explicit RationalNumber(std::string_view text);
 
     /// The invalid number 0/0.
@@ -87,6 +87,7 @@ private:
     __extension__ using Wide = __int128;
 
     RationalNumber& addiere(Wide zaehler, const RationalNumber& other);
+    RationalNumber& multipliziere(std::int64_t zaehler, std::int64_t nenner, const RationalNumber& other);
     RationalNumber& setze(Wide zaehler, Wide nenner);
     RationalNumber& macheUngueltig();
 

@@ -2,9 +2,14 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include <cstdint>
+
 namespace ombrelrules_45_0 {
 
-/// A date of the years 1400 to 9999 and a time of day. Default-constructed it is not-a-date-time, which stands for
+inline constexpr std::int32_t erstesJahr = 1400;
+inline constexpr std::int32_t letztesJahr = 9999;
+
+/// A date within these years and a time of day. Default-constructed it is not-a-date-time, which stands for
 /// every missing or unreadable date.
 using Zeitpunkt = boost::posix_time::ptime;
 
