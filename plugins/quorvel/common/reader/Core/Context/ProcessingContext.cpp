@@ -1,5 +1,6 @@
 #include "reader/Core/Context/ProcessingContext.h"
 
+#include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
 
 #include <xercesc/util/XMLString.hpp>
@@ -44,6 +45,8 @@ void ProcessingContext::reset() {
     m_postProcessors.clear();
     m_references.reset();
     m_filing.reset();
+    m_schemaRefs.clear();
+    useTaxonomy(nullptr);
     m_afterTransfer = false;
     m_instanceCount = 0;
 }
@@ -146,13 +149,19 @@ void ProcessingContext::addSchemaRef(std::u16string_view href) {
 }
 
 void ProcessingContext::beginTaxonomy(std::shared_ptr<Taxonomy> taxonomy) {
-    m_taxonomy = taxonomy;
+    useTaxonomy(taxonomy);
     m_newTaxonomy = std::move(taxonomy);
 }
 
 void ProcessingContext::useTaxonomy(std::shared_ptr<const Taxonomy> taxonomy) {
     m_taxonomy = std::move(taxonomy);
     m_newTaxonomy.reset();
+    m_taxonomyInfo = nullptr;
+}
+
+const TaxonomyInfo& ProcessingContext::getTaxonomyInfo() const {
+    static const TaxonomyInfo unrecognised;
+    return m_taxonomyInfo ? *m_taxonomyInfo : unrecognised;
 }
 
 void ProcessingContext::setAfterTransfer() {

@@ -27,6 +27,7 @@ class Linkbase;
 class ObjectCache;
 class Tarmeko;
 class Taxonomy;
+class TaxonomyInfo;
 class VytReferences;
 
 enum class Option {
@@ -168,12 +169,19 @@ public:
     void beginTaxonomy(std::shared_ptr<Taxonomy> taxonomy);
     /// Makes this finished taxonomy, or none, the run's. It is then creating none.
     void useTaxonomy(std::shared_ptr<const Taxonomy> taxonomy);
+    /// Ends the changes to the new taxonomy, which stays the run's.
+    std::shared_ptr<const Taxonomy> finishTaxonomy() { return std::move(m_newTaxonomy); }
 
     /// The run's taxonomy, finished or not; null until one is selected.
     const Taxonomy* getTaxonomy() const { return m_taxonomy.get(); }
     /// The same while this run is building it, and else null.
     Taxonomy* getNewTaxonomy() { return m_newTaxonomy.get(); }
     bool isCreatingTaxonomy() const { return m_newTaxonomy != nullptr; }
+
+    /// What the filing rules know about the run's taxonomy; the default instance until one is set. The info is
+    /// forgotten with the taxonomy, and must live as long as that.
+    const TaxonomyInfo& getTaxonomyInfo() const;
+    void setTaxonomyInfo(const TaxonomyInfo* info) { m_taxonomyInfo = info; }
 
     // Instance
 
@@ -215,6 +223,7 @@ private:
     std::vector<std::u16string> m_schemaRefs;
     std::shared_ptr<const Taxonomy> m_taxonomy;
     std::shared_ptr<Taxonomy> m_newTaxonomy;
+    const TaxonomyInfo* m_taxonomyInfo = nullptr;
 
     std::deque<DocumentFrame> m_frames;
     Definitions m_linkDefinitions;

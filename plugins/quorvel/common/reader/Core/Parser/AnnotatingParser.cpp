@@ -9,6 +9,11 @@
 
 namespace tarmeko_7_43 {
 
+void AnnotatingParser::setElementFilter(IElementFilter* filter) {
+    m_filter = filter;
+    m_kept.clear();
+}
+
 DOMElement* AnnotatingParser::createElementNS(const XMLCh* namespaceUri, const XMLCh* prefix, const XMLCh* localName,
                                               const XMLCh* qualifiedName) {
     xercesc::ReaderMgr::LastExtEntityInfo at;
@@ -20,6 +25,13 @@ DOMElement* AnnotatingParser::createElementNS(const XMLCh* namespaceUri, const X
 void AnnotatingParser::startElement(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
                                     const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount,
                                     bool isEmpty, bool isRoot) {
+    if (m_filter) {
+        const bool keep = m_filter->keep(declaration.getBaseName());
+        if (keep || !isEmpty) // An empty element ends only if the base class gets to see it.
+            m_kept.push_back(keep);
+        if (!keep)
+            return;
+    }
     m_illegalCharSeen = false;
     XercesDOMParser::startElement(declaration, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
     if (!m_charCheck)
@@ -31,6 +43,8 @@ void AnnotatingParser::startElement(const xercesc::XMLElementDecl& declaration, 
 }
 
 void AnnotatingParser::docCharacters(const XMLCh* characters, XMLSize_t length, bool isCdata) {
+    if (m_filter)
+        return;
     XercesDOMParser::docCharacters(characters, length, isCdata);
     if (m_charCheck && !m_illegalCharSeen)
         m_illegalCharSeen = std::any_of(characters, characters + length,
@@ -39,6 +53,12 @@ void AnnotatingParser::docCharacters(const XMLCh* characters, XMLSize_t length, 
 
 void AnnotatingParser::endElement(const xercesc::XMLElementDecl& declaration, unsigned int uriId, bool isRoot,
                                   const XMLCh* prefix) {
+    if (m_filter) {
+        const bool kept = m_kept.back();
+        m_kept.pop_back();
+        if (!kept)
+            return;
+    }
     XercesDOMParser::endElement(declaration, uriId, isRoot, prefix);
     if (std::exchange(m_illegalCharSeen, false))
         checkText(currentElement());

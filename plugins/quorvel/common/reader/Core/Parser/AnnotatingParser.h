@@ -4,6 +4,7 @@
 #include "reader/Core/Xml/Dom.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace tarmeko_7_43 {
 
@@ -25,10 +26,23 @@ public:
         ~ICharCheck() = default;
     };
 
+    /// Chooses the elements that reach the DOM. It is asked at every start tag, and must keep the root.
+    class IElementFilter {
+    public:
+        virtual bool keep(std::u16string_view localName) = 0;
+
+    protected:
+        ~IElementFilter() = default;
+    };
+
     using GuardedParser::GuardedParser;
 
     /// Null turns the check off.
     void setCharCheck(ICharCheck* check) { m_charCheck = check; }
+
+    /// With a filter the DOM gets no text, and an element whose parent was dropped goes to its nearest ancestor that
+    /// was kept. Null turns it off.
+    void setElementFilter(IElementFilter* filter);
 
     /// The node that was created last, or the element that was closed last.
     using XercesDOMParser::getCurrentNode;
@@ -48,6 +62,10 @@ private:
     void checkAttribute(const xercesc::XMLAttr& attribute, const DOMElement& element);
     void checkText(const DOMElement& element);
     const DOMElement& currentElement();
+
+    IElementFilter* m_filter = nullptr;
+    /// For each open element, whether the filter kept it.
+    std::vector<bool> m_kept;
 
     ICharCheck* m_charCheck = nullptr;
     /// Whether the text since the last tag holds an illegal character. So text before a child element goes unnoticed,

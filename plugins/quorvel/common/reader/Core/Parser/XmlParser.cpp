@@ -76,6 +76,13 @@ DocumentPtr XmlParser::parseWithCharCheck(std::string_view bytes, bool doValidat
     return parse(bytes, doValidate, context);
 }
 
+DocumentPtr XmlParser::parseOutline(std::string_view bytes, AnnotatingParser::IElementFilter& filter,
+                                    ProcessingContext& context) {
+    const Finally removeFilter([this] { m_parser.setElementFilter(nullptr); });
+    m_parser.setElementFilter(&filter);
+    return parse(bytes, false, context);
+}
+
 DocumentPtr XmlParser::parseWithScheme(const xercesc::InputSource& source, AnnotatingParser::ValSchemes scheme,
                                        ProcessingContext& context) {
     const Finally restore([this, before = m_parser.getValidationScheme()] { m_parser.setValidationScheme(before); });

@@ -44,6 +44,10 @@ public:
     DocumentPtr parseWithCharCheck(std::string_view bytes, bool doValidate, const ResultHandler& resultHandler,
                                    ProcessingContext& context);
 
+    /// As the parse of bytes without validation. It reads them all, but builds only the elements that the filter keeps.
+    DocumentPtr parseOutline(std::string_view bytes, AnnotatingParser::IElementFilter& filter,
+                             ProcessingContext& context);
+
     /// Names the schemas that apply to all later documents, in place of those named before. The context may be null.
     void addSchemaLocations(std::span<const SchemaLocation> locations, ProcessingContext* context);
 

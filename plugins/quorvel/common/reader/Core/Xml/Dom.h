@@ -80,6 +80,17 @@ private:
     Iterator m_first;
 };
 
+/// Offers `root` and the elements below it in document order. Where `visit` answers false, those below that element
+/// are skipped.
+void walkElements(const DOMElement& root, auto visit) {
+    for (const DOMElement* element = &root; element;) {
+        const DOMElement* next = visit(*element) ? element->getFirstElementChild() : nullptr;
+        for (; !next && element != &root; element = getParentElement(*element))
+            next = element->getNextElementSibling();
+        element = next;
+    }
+}
+
 /// All attributes in the order of the element's map, namespace declarations among them.
 std::vector<const DOMAttr*> attributesOf(const DOMElement& element);
 
