@@ -8,8 +8,9 @@ namespace ombrelrules_45_0 {
 
 void DarstellungsInformation::setWert(std::string_view schluessel, std::string_view feld, std::string_view wert) {
     if (schluessel.empty())
-        throw std::runtime_error("Ungueltiger (leerer) Schluessel fuer Darstellungsinformation (Schluessel = '', Wert = '" +
-                                 std::string(wert) + "')");
+        throw std::runtime_error(
+            "Ungueltiger (leerer) Schluessel fuer Darstellungsinformation (Schluessel = '', Wert = '" +
+            std::string(wert) + "')");
     m_werte[{std::string(schluessel), std::string(feld)}] = wert;
 }
 

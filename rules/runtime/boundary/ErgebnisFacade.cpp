@@ -11,15 +11,21 @@ RtInternalIdentifier intern(const IIdentifier& feld) {
 
 } // namespace
 
-void ErgebnisFacade::addInfo(const std::string& regel, const std::string& id, const IIdentifier& feld, const std::string& text, Fehlerkategorie kategorie, const IdentifierMenge&, const IdentifierMenge&, const IdentifierMenge&) {
+void ErgebnisFacade::addInfo(const std::string& regel, const std::string& id, const IIdentifier& feld,
+                             const std::string& text, Fehlerkategorie kategorie, const IdentifierMenge&,
+                             const IdentifierMenge&, const IdentifierMenge&) {
     m_meldungen.push_back({id, Meldungsart::Info, regel, text, intern(feld), kategorie});
 }
 
-void ErgebnisFacade::addHinweis(const std::string& regel, const std::string& id, const IIdentifier& feld, const std::string& text, Fehlerkategorie kategorie, const IdentifierMenge&, const IdentifierMenge&, const IdentifierMenge&) {
+void ErgebnisFacade::addHinweis(const std::string& regel, const std::string& id, const IIdentifier& feld,
+                                const std::string& text, Fehlerkategorie kategorie, const IdentifierMenge&,
+                                const IdentifierMenge&, const IdentifierMenge&) {
     m_meldungen.push_back({id, Meldungsart::Hinweis, regel, text, intern(feld), kategorie});
 }
 
-void ErgebnisFacade::addFehler(const std::string& regel, const std::string& id, const IIdentifier& feld, const std::string& text, Fehlerkategorie kategorie, const IdentifierMenge&, const IdentifierMenge&, const IdentifierMenge&) {
+void ErgebnisFacade::addFehler(const std::string& regel, const std::string& id, const IIdentifier& feld,
+                               const std::string& text, Fehlerkategorie kategorie, const IdentifierMenge&,
+                               const IdentifierMenge&, const IdentifierMenge&) {
     m_meldungen.push_back({id, Meldungsart::Fehler, regel, text, intern(feld), kategorie});
 }
 

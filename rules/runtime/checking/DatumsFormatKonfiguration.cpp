@@ -67,7 +67,8 @@ void DatumsFormatKonfiguration::pruefeTrenner() const {
 
     const bool mitReihenfolge = !m_reihenfolge.empty();
     if (m_datumTrenner.has_value() != mitReihenfolge || m_datumBereichTrenner.has_value() != mitReihenfolge)
-        lehneAb("Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein Wert spezifiziert wird, muss fuer die anderen Schluessel auch ein Wert spezifiziert werden.");
+        lehneAb(
+            "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein Wert spezifiziert wird, muss fuer die anderen Schluessel auch ein Wert spezifiziert werden.");
     if (m_datumNullenOptional && m_datumTrenner.value_or("").empty())
         lehneAb("DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert.");
     if (m_datumTrenner && m_datumTrenner == m_datumBereichTrenner)
@@ -106,12 +107,18 @@ std::string DatumsFormatKonfiguration::konvertiereDatumZurDarstellung(std::strin
                             m_vergleichsjahr);
 }
 
-std::string DatumsFormatKonfiguration::konvertiereDatumBereichZurSpeicherung(std::string_view wert, std::string_view format, std::string_view bereichTrenner, Jahreswechsel jahreswechsel) const {
+std::string DatumsFormatKonfiguration::konvertiereDatumBereichZurSpeicherung(std::string_view wert,
+                                                                             std::string_view format,
+                                                                             std::string_view bereichTrenner,
+                                                                             Jahreswechsel jahreswechsel) const {
     const Bereichsform gespeichert{std::string(format), std::string(bereichTrenner)};
     return konvertiereBereich(wert, angezeigt(gespeichert), gespeichert, jahreswechsel);
 }
 
-std::string DatumsFormatKonfiguration::konvertiereDatumBereichZurDarstellung(std::string_view wert, std::string_view format, std::string_view bereichTrenner, Jahreswechsel jahreswechsel) const {
+std::string DatumsFormatKonfiguration::konvertiereDatumBereichZurDarstellung(std::string_view wert,
+                                                                             std::string_view format,
+                                                                             std::string_view bereichTrenner,
+                                                                             Jahreswechsel jahreswechsel) const {
     const Bereichsform gespeichert{std::string(format), std::string(bereichTrenner)};
     return konvertiereBereich(wert, gespeichert, angezeigt(gespeichert), jahreswechsel);
 }
@@ -125,11 +132,13 @@ std::int32_t DatumsFormatKonfiguration::getMaxLaengeDatum(std::string_view forma
     return textlaenge(nullenErzwingen(darstellung)) + (endetMitPunkt(darstellung) ? 1 : 0);
 }
 
-std::int32_t DatumsFormatKonfiguration::getMinLaengeDatumBereich(std::string_view format, std::string_view bereichTrenner) const {
+std::int32_t DatumsFormatKonfiguration::getMinLaengeDatumBereich(std::string_view format,
+                                                                 std::string_view bereichTrenner) const {
     return 2 * getMinLaengeDatum(format) + laengeVon(getDatumBereichTrenner(bereichTrenner));
 }
 
-std::int32_t DatumsFormatKonfiguration::getMaxLaengeDatumBereich(std::string_view format, std::string_view bereichTrenner) const {
+std::int32_t DatumsFormatKonfiguration::getMaxLaengeDatumBereich(std::string_view format,
+                                                                 std::string_view bereichTrenner) const {
     return 2 * getMaxLaengeDatum(format) + laengeVon(getDatumBereichTrenner(bereichTrenner));
 }
 
@@ -156,7 +165,8 @@ std::string DatumsFormatKonfiguration::konvertiereBereich(std::string_view wert,
     if (m_ohneEinstellungen)
         return std::string(wert);
     const auto texte = teileDatumBereich(wert, quelle.trenner);
-    const auto jahre = jahreDerGrenzen(quelle.format, texte, jahreswechsel, m_vergleichsjahr, endetMitPunkt(quelle.format));
+    const auto jahre =
+        jahreDerGrenzen(quelle.format, texte, jahreswechsel, m_vergleichsjahr, endetMitPunkt(quelle.format));
     return konvertiereDatum({texte.anfang, quelle.format}, ziel.format, false, jahre.anfang) + ziel.trenner +
            konvertiereDatum({texte.ende, quelle.format}, ziel.format, false, jahre.ende);
 }

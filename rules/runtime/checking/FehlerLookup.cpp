@@ -22,30 +22,53 @@ constexpr auto jedeId = std::nullopt;
 
 constexpr VerifierText verifierTexte[] = {
     {errorKey::ungueltigeEmail, jedeId, "Feld '$<fieldName>$': ungültige E-Mail-Adresse."},
-    {errorKey::ungueltigeIBAN, Id::ibanAufbau, "Feld '$<fieldName>$': Ungültige IBAN: IBAN muss aus zweistelligem Ländercode gefolgt von zweistelliger Prüfziffer gefolgt von der Basic Bank Account Number bestehen. Achten Sie auch darauf, keine Leerzeichen einzugeben."},
-    {errorKey::ungueltigeIBAN, Id::ibanLaendercode, "Feld '$<fieldName>$': Ungültige IBAN: Der angegebene Ländercode ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
-    {errorKey::ungueltigeIBAN, Id::ibanLandesaufbau, "Feld '$<fieldName>$': Ungültige IBAN: Die angegebene IBAN entspricht nicht dem für das angegebene Land definierten formalen Aufbau der IBAN."},
-    {errorKey::ungueltigeIBAN, Id::ibanPruefziffer, "Feld '$<fieldName>$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer abweichenden Prüfziffer."},
-    {errorKey::ungueltigeBIC, Id::bicAufbau, "Feld '$<fieldName>$': Ungültiger BIC: Der formale Aufbau des angegebenen BIC ist ungültig."},
-    {errorKey::ungueltigeBIC, Id::bicLaendercode, "Feld '$<fieldName>$': Ungültiger BIC: Der angegebene Ländercode ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
-    {errorKey::ungueltigesDatumMMJJ, jedeId, "Das Datum im Feld '$<fieldName>$' ist nicht gültig. (Erforderliches Format: MM.JJ)."},
-    {errorKey::ungueltigesDatumTTMMJJ, jedeId, "Das Datum im Feld '$<fieldName>$' ist nicht gültig. (Erforderliches Format: TT.MM.JJ)."},
-    {errorKey::testIDNummer, Id::idNrTestnummer, "Feld '$<fieldName>$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen."},
+    {errorKey::ungueltigeIBAN, Id::ibanAufbau,
+     "Feld '$<fieldName>$': Ungültige IBAN: IBAN muss aus zweistelligem Ländercode gefolgt von zweistelliger Prüfziffer gefolgt von der Basic Bank Account Number bestehen. Achten Sie auch darauf, keine Leerzeichen einzugeben."},
+    {errorKey::ungueltigeIBAN, Id::ibanLaendercode,
+     "Feld '$<fieldName>$': Ungültige IBAN: Der angegebene Ländercode ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
+    {errorKey::ungueltigeIBAN, Id::ibanLandesaufbau,
+     "Feld '$<fieldName>$': Ungültige IBAN: Die angegebene IBAN entspricht nicht dem für das angegebene Land definierten formalen Aufbau der IBAN."},
+    {errorKey::ungueltigeIBAN, Id::ibanPruefziffer,
+     "Feld '$<fieldName>$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer abweichenden Prüfziffer."},
+    {errorKey::ungueltigeBIC, Id::bicAufbau,
+     "Feld '$<fieldName>$': Ungültiger BIC: Der formale Aufbau des angegebenen BIC ist ungültig."},
+    {errorKey::ungueltigeBIC, Id::bicLaendercode,
+     "Feld '$<fieldName>$': Ungültiger BIC: Der angegebene Ländercode ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
+    {errorKey::ungueltigesDatumMMJJ, jedeId,
+     "Das Datum im Feld '$<fieldName>$' ist nicht gültig. (Erforderliches Format: MM.JJ)."},
+    {errorKey::ungueltigesDatumTTMMJJ, jedeId,
+     "Das Datum im Feld '$<fieldName>$' ist nicht gültig. (Erforderliches Format: TT.MM.JJ)."},
+    {errorKey::testIDNummer, Id::idNrTestnummer,
+     "Feld '$<fieldName>$' ist eine Test-Identifikationsnummer und nur für den Testbetrieb zugelassen."},
     {errorKey::ungueltigeIDNummer, jedeId, "Feld '$<fieldName>$': Ungültige Identifikationsnummer."},
-    {errorKey::ungueltigeUStIDNr, Id::ustIdNrAufbau, "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr muss mit zwei Großbuchstaben beginnen, dem Länderkürzel. Die folgenden Zeichen können Kleinbuchstaben, Großbuchstaben, Ziffern oder die Sonderzeichen '+' und '*', jedoch keine anderen Sonderzeichen, keine Leerzeichen und keine Umlaute sein."},
-    {errorKey::ungueltigeUStIDNr, Id::ustIdNrDeutscheLaenge, "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland muss die UStIDNr nach dem zweistelligen Länderkürzel genau 9 Zeichen enthalten."},
-    {errorKey::ungueltigeUStIDNr, Id::ustIdNrZuKurz, "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr muss nach dem zweistelligen Länderkürzel mindestens 5 Zeichen enthalten."},
-    {errorKey::ungueltigeUStIDNr, Id::ustIdNrZuLang, "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr darf nach dem zweistelligen Länderkürzel maximal 12 Zeichen enthalten."},
-    {errorKey::ungueltigeUStIDNr, Id::ustIdNrUngueltig, "Feld '$<fieldName>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
-    {errorKey::ungueltigeDeutscheUStIDNr, Id::deutscheUStIdNrLaenge, "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland muss die UStIDNr genau 9 Ziffern enthalten."},
-    {errorKey::ungueltigeDeutscheUStIDNr, Id::deutscheUStIdNrAufbau, "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland besteht die UStIDNr aus 9 Ziffern, wobei die erste Ziffer von 0 verschieden ist."},
-    {errorKey::ungueltigeDeutscheUStIDNr, Id::deutscheUStIdNrPruefziffer, "Feld '$<fieldName>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
-    {errorKey::ungueltigeSteuernummer, jedeId, "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben."},
-    {errorKey::ungueltigesEinheitswertAktenzeichen, jedeId, "Feld '$<fieldName>$': Sie haben ein ungültiges Aktenzeichen angegeben."},
-    {errorKey::ungueltigeBundesfinanzamtsnummer, Id::finanzamtAufbau, "Feld '$<fieldName>$': Ungültige Bundesfinanzamtsnummer: Der formale Aufbau der angegebenen Bundesfinanzamtsnummer ist ungültig. Die Bundesfinanzamtsnummer ist als vierstellige Zahl anzugeben."},
-    {errorKey::ungueltigeBundesfinanzamtsnummer, Id::finanzamtUnbekannt, "Feld '$<fieldName>$': Ungültige Bundesfinanzamtsnummer: Die Bundesfinanzamtsnummer ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
-    {errorKey::ungueltigesLaenderkuerzel, jedeId, "Feld '$<fieldName>$': Ungültiges Länderkürzel: Das Länderkürzel ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
-    {errorKey::ungueltigeBundessteuernummer, jedeId, "Feld '$<fieldName>$': Sie haben eine ungültige Bundessteuernummer angegeben."},
+    {errorKey::ungueltigeUStIDNr, Id::ustIdNrAufbau,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr muss mit zwei Großbuchstaben beginnen, dem Länderkürzel. Die folgenden Zeichen können Kleinbuchstaben, Großbuchstaben, Ziffern oder die Sonderzeichen '+' und '*', jedoch keine anderen Sonderzeichen, keine Leerzeichen und keine Umlaute sein."},
+    {errorKey::ungueltigeUStIDNr, Id::ustIdNrDeutscheLaenge,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland muss die UStIDNr nach dem zweistelligen Länderkürzel genau 9 Zeichen enthalten."},
+    {errorKey::ungueltigeUStIDNr, Id::ustIdNrZuKurz,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr muss nach dem zweistelligen Länderkürzel mindestens 5 Zeichen enthalten."},
+    {errorKey::ungueltigeUStIDNr, Id::ustIdNrZuLang,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. Die UStIDNr darf nach dem zweistelligen Länderkürzel maximal 12 Zeichen enthalten."},
+    {errorKey::ungueltigeUStIDNr, Id::ustIdNrUngueltig,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
+    {errorKey::ungueltigeDeutscheUStIDNr, Id::deutscheUStIdNrLaenge,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland muss die UStIDNr genau 9 Ziffern enthalten."},
+    {errorKey::ungueltigeDeutscheUStIDNr, Id::deutscheUStIdNrAufbau,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Der formale Aufbau der angegebenen UStIDNr ist ungültig. In Deutschland besteht die UStIDNr aus 9 Ziffern, wobei die erste Ziffer von 0 verschieden ist."},
+    {errorKey::ungueltigeDeutscheUStIDNr, Id::deutscheUStIdNrPruefziffer,
+     "Feld '$<fieldName>$': Ungültige UStIDNr: Die angegebene Umsatzsteuer-Identifikationsnummer ist ungültig."},
+    {errorKey::ungueltigeSteuernummer, jedeId,
+     "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben."},
+    {errorKey::ungueltigesEinheitswertAktenzeichen, jedeId,
+     "Feld '$<fieldName>$': Sie haben ein ungültiges Aktenzeichen angegeben."},
+    {errorKey::ungueltigeBundesfinanzamtsnummer, Id::finanzamtAufbau,
+     "Feld '$<fieldName>$': Ungültige Bundesfinanzamtsnummer: Der formale Aufbau der angegebenen Bundesfinanzamtsnummer ist ungültig. Die Bundesfinanzamtsnummer ist als vierstellige Zahl anzugeben."},
+    {errorKey::ungueltigeBundesfinanzamtsnummer, Id::finanzamtUnbekannt,
+     "Feld '$<fieldName>$': Ungültige Bundesfinanzamtsnummer: Die Bundesfinanzamtsnummer ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
+    {errorKey::ungueltigesLaenderkuerzel, jedeId,
+     "Feld '$<fieldName>$': Ungültiges Länderkürzel: Das Länderkürzel ist ungültig oder wird aktuell im OMBREL-Verfahren nicht unterstützt."},
+    {errorKey::ungueltigeBundessteuernummer, jedeId,
+     "Feld '$<fieldName>$': Sie haben eine ungültige Bundessteuernummer angegeben."},
 };
 
 std::string alsZahl(auto id) {
@@ -67,15 +90,15 @@ std::string DefaultFehlerLookup::getFehlertext(std::string_view key, VerifierFeh
         if (zeile.key == key && zeile.id.value_or(id) == id)
             return std::string(zeile.text);
     }
-    throw std::runtime_error("Unbekannte Kombination aus errorKey '" + std::string(key) + "' und fehlerId '" + alsZahl(id) + "'\n");
+    throw std::runtime_error("Unbekannte Kombination aus errorKey '" + std::string(key) + "' und fehlerId '" +
+                             alsZahl(id) + "'\n");
 }
 
 std::string DefaultFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) const {
     switch (id) {
     case keinFehler: return {};
     case zahlNichtGanzzahlig:
-    case zahlMitDezimalTrenner:
-        return "Das Feld '$<fieldName>$' darf nur einen ganzzahligen Wert enthalten.";
+    case zahlMitDezimalTrenner: return "Das Feld '$<fieldName>$' darf nur einen ganzzahligen Wert enthalten.";
     case zahlFormat:
         return "Das Feld '$<fieldName>$' muss vom Format '0<decimalSeparator><zeros>' mit genau <numberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder <decimalSeparatorInvalid> sind nicht zulässig.";
     case zahlFormatSigniert:
@@ -84,8 +107,7 @@ std::string DefaultFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) cons
         return "Das Feld '$<fieldName>$' muss eine Zahl mit <numberOfDecimalPlaces> bis <maxNumberOfDecimalPlaces> Nachkommastellen sein. Leerzeichen oder <decimalSeparatorInvalid> sind nicht zulässig.";
     case zahlKeineZahl:
         return "Das Feld '$<fieldName>$' muss eine Zahl sein. Leerzeichen oder <decimalSeparatorInvalid> sind nicht zulässig.";
-    case zahlZuVieleZiffern:
-        return "Das Feld '$<fieldName>$' darf nur maximal <maxLength> Stellen umfassen.";
+    case zahlZuVieleZiffern: return "Das Feld '$<fieldName>$' darf nur maximal <maxLength> Stellen umfassen.";
     case zahlMitVorzeichen:
         return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Werte müssen ohne Vorzeichen eingetragen werden.";
     case zahlMitPlus:
@@ -103,32 +125,25 @@ std::string DefaultFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) cons
     case zahlStellenSigniert:
     case euroStellenSigniert:
         return "Das Feld '$<fieldName>$' darf maximal <numberOfDigitsBeforeDecimalPoint> Stellen und ein negatives Vorzeichen enthalten.";
-    case zahlIstNull:
-        return "Der im Feld '$<fieldName>$' eingegebene Wert muss größer als 0 sein.";
-    case zahlIstNullSigniert:
-        return "Der im Feld '$<fieldName>$' eingegebene Wert muss ungleich 0 sein.";
+    case zahlIstNull: return "Der im Feld '$<fieldName>$' eingegebene Wert muss größer als 0 sein.";
+    case zahlIstNullSigniert: return "Der im Feld '$<fieldName>$' eingegebene Wert muss ungleich 0 sein.";
     case zahlFuehrendeNullen:
     case euroFuehrendeNullen:
-    case centFuehrendeNullen:
-        return "Im Feld '$<fieldName>$' sind führende Nullen nicht zulässig.";
+    case centFuehrendeNullen: return "Im Feld '$<fieldName>$' sind führende Nullen nicht zulässig.";
     case zahlZuKurz:
     case euroZuKurz:
     case centZuKurz:
-    case stringZuKurz:
-        return "Das Feld '$<fieldName>$' muss mindestens <minLength> Zeichen enthalten.";
+    case stringZuKurz: return "Das Feld '$<fieldName>$' muss mindestens <minLength> Zeichen enthalten.";
     case zahlZuLang:
     case euroZuLang:
     case centZuLang:
-    case stringZuLang:
-        return "Das Feld '$<fieldName>$' darf maximal <maxLength> Zeichen enthalten.";
+    case stringZuLang: return "Das Feld '$<fieldName>$' darf maximal <maxLength> Zeichen enthalten.";
     case zahlZuKlein:
     case euroZuKlein:
-    case centZuKlein:
-        return "Der im Feld '$<fieldName>$' eingegebene Wert muss größer oder gleich <minValue> sein.";
+    case centZuKlein: return "Der im Feld '$<fieldName>$' eingegebene Wert muss größer oder gleich <minValue> sein.";
     case zahlZuGross:
     case euroZuGross:
-    case centZuGross:
-        return "Der im Feld '$<fieldName>$' eingegebene Wert muss kleiner oder gleich <maxValue> sein.";
+    case centZuGross: return "Der im Feld '$<fieldName>$' eingegebene Wert muss kleiner oder gleich <maxValue> sein.";
     case euroFormat:
         return "Feld '$<fieldName>$': Volle Geldbeträge müssen als Ziffernfolge ohne Punkt, Leerzeichen oder Komma eingetragen werden. Negative Geldbeträge sind nicht zulässig.";
     case euroFormatSigniert:
@@ -148,8 +163,7 @@ std::string DefaultFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) cons
         return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0<decimalSeparator>00 sowie positive Beträge müssen ohne Vorzeichen eingetragen werden.";
     case centNullMitVorzeichen:
         return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0<decimalSeparator>00 sowie positive Beträge müssen ohne Vorzeichen eingegeben werden.";
-    case stringMitZeilenumbruch:
-        return "Das Feld '$<fieldName>$' darf keine Zeilenumbrüche enthalten.";
+    case stringMitZeilenumbruch: return "Das Feld '$<fieldName>$' darf keine Zeilenumbrüche enthalten.";
     case jaNeinFalsch:
         return "'$<fieldName>$': Unzulässiges Zeichen: Es darf nur '<trueValue>' (für Ja) oder '<falseValue>' (für Nein) eingetragen werden.";
     case jaFalsch:
@@ -166,8 +180,7 @@ std::string DefaultFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) cons
         return "'$<fieldName>$': Es wurde '0000' für das Jahr spezifiziert, obwohl eine Jahresangabe erfolgen muss.";
     case tagTrotzOffenemMonat:
         return "'$<fieldName>$': Es wurde '00' für den Monat spezifiziert, daher muss '00' für den Tag spezifiziert werden.";
-    case monatEinstellig:
-        return "'$<fieldName>$': Es wurde '0' für den Monat spezifiziert. Dies ist nicht zulässig.";
+    case monatEinstellig: return "'$<fieldName>$': Es wurde '0' für den Monat spezifiziert. Dies ist nicht zulässig.";
     case angabeTrotzOffenemJahr:
         return "'$<fieldName>$': Es wurde '0000' für das Jahr spezifiziert, daher muss '00' für den Tag und '00' für den Monat spezifiziert werden.";
     case monatEinstelligStattAngabeOderOffen:
@@ -188,44 +201,32 @@ std::string DefaultFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) cons
         return "Das Feld '$<fieldName>$' befindet sich auf einem Vordruck mit ungültiger Nummer.";
     case vordrucknummerZuGross:
         return "Laufende Nummer für das Feld '$<fieldName>$' ist größer als die maximal erlaubte laufende Nummer.";
-    case zeileUngueltig:
-        return "Das Feld '$<fieldName>$' hat eine ungültige Zeilennummer.";
+    case zeileUngueltig: return "Das Feld '$<fieldName>$' hat eine ungültige Zeilennummer.";
     case zeileZuGross:
         return "Zeilenangabe für das Feld '$<fieldName>$' ist größer als die maximal erlaubte Zeilenangabe.";
-    case usbUngueltig:
-        return "Das Feld '$<fieldName>$' hat einen ungültigen USB.";
-    case usbZuGross:
-        return "Der angegebene USB für das Feld '$<fieldName>$' ist größer als der maximal erlaubte USB.";
-    case usbFehlt:
-        return "Für das Feld '$<fieldName>$' wurde kein oder ein ungültiger USB angegeben.";
+    case usbUngueltig: return "Das Feld '$<fieldName>$' hat einen ungültigen USB.";
+    case usbZuGross: return "Der angegebene USB für das Feld '$<fieldName>$' ist größer als der maximal erlaubte USB.";
+    case usbFehlt: return "Für das Feld '$<fieldName>$' wurde kein oder ein ungültiger USB angegeben.";
     case usbNichtErlaubt:
         return "Für das Feld '$<fieldName>$' wurde ein USB angegeben, obwohl es auf einem Vordruck ohne USB liegt.";
-    case wertLeer:
-        return "Der Wert des Feldes '$<fieldName>$' darf kein Leerstring sein.";
-    case wertZuLang:
-        return "Der Wert des Feldes '$<fieldName>$' überschreitet die maximal erlaubte Anzahl an Zeichen.";
-    case fuehrendesBlank:
-        return "Der Wert des Feldes '$<fieldName>$' darf nicht mit einem Leerzeichen beginnen.";
-    case nachfolgendesBlank:
-        return "Der Wert des Feldes '$<fieldName>$' darf nicht mit einem Leerzeichen enden.";
+    case wertLeer: return "Der Wert des Feldes '$<fieldName>$' darf kein Leerstring sein.";
+    case wertZuLang: return "Der Wert des Feldes '$<fieldName>$' überschreitet die maximal erlaubte Anzahl an Zeichen.";
+    case fuehrendesBlank: return "Der Wert des Feldes '$<fieldName>$' darf nicht mit einem Leerzeichen beginnen.";
+    case nachfolgendesBlank: return "Der Wert des Feldes '$<fieldName>$' darf nicht mit einem Leerzeichen enden.";
     case feldUnbekannt:
         return "Das Feld '$<fieldName>$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen Veranlagungsart nicht unterstützt.";
-    case zeichenUngueltig:
-        return "Das Feld '$<fieldName>$' enthält ein oder mehrere ungültige Zeichen.";
+    case zeichenUngueltig: return "Das Feld '$<fieldName>$' enthält ein oder mehrere ungültige Zeichen.";
     case falscheAnzahlIndices:
         return "Für das Feld '<fieldPathName>' wurden <numberOfIndicesSpecified> Indices spezifiziert, aber <numberOfIndicesExpected> Indices erwartet.";
     case kontextIndexZuKlein:
         return "Die Instanznummer für Kontext '<groupName>' wurde mit <groupIndexSpecified> spezifiziert, es sind aber nur Zahlen größer 0 erlaubt.";
     case kontextIndexZuGross:
         return "Die Instanznummer für Kontext '<groupName>' wurde mit <groupIndexSpecified> spezifiziert, es sind aber maximal <maxGroupIndex> erlaubt.";
-    case pflichtfeldFehlt:
-        return "'$<fieldName>$': Das Feld muss angegeben werden.";
-    case wertNichtEindeutig:
-        return "'$<fieldName>$': Die Werte des Feldes müssen eindeutig sein.";
+    case pflichtfeldFehlt: return "'$<fieldName>$': Das Feld muss angegeben werden.";
+    case wertNichtEindeutig: return "'$<fieldName>$': Die Werte des Feldes müssen eindeutig sein.";
     case nurIndexfeldAngegeben:
         return "Sie haben angegeben, dass Sie Angaben für '$<fieldName>.Value$' machen möchten, haben aber außer der Angabe im Feld '$<fieldName>$' keine weiteren Angaben getätigt.";
-    case enumerationswertUngueltig:
-        return "Das Feld '$Feld$' enthält einen ungültigen Wert.";
+    case enumerationswertUngueltig: return "Das Feld '$Feld$' enthält einen ungültigen Wert.";
     }
     throw std::runtime_error("Unbekannte fehlerId '" + alsZahl(id) + "'\n");
 }
@@ -243,18 +244,14 @@ std::string PluvFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) const {
     case zahlMitPlus:
     case zahlNullMitVorzeichen:
         return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Wert 0 sowie positive Werte dürfen kein Vorzeichen enthalten.";
-    case zahlIstNull:
-        return "Der im Feld '$<fieldName>$' enthaltene Wert muss größer als 0 sein.";
-    case zahlIstNullSigniert:
-        return "Der im Feld '$<fieldName>$' enthaltene Wert muss ungleich 0 sein.";
+    case zahlIstNull: return "Der im Feld '$<fieldName>$' enthaltene Wert muss größer als 0 sein.";
+    case zahlIstNullSigniert: return "Der im Feld '$<fieldName>$' enthaltene Wert muss ungleich 0 sein.";
     case zahlZuKlein:
     case euroZuKlein:
-    case centZuKlein:
-        return "Der im Feld '$<fieldName>$' enthaltene Wert muss größer oder gleich <minValue> sein.";
+    case centZuKlein: return "Der im Feld '$<fieldName>$' enthaltene Wert muss größer oder gleich <minValue> sein.";
     case zahlZuGross:
     case euroZuGross:
-    case centZuGross:
-        return "Der im Feld '$<fieldName>$' enthaltene Wert muss kleiner oder gleich <maxValue> sein.";
+    case centZuGross: return "Der im Feld '$<fieldName>$' enthaltene Wert muss kleiner oder gleich <maxValue> sein.";
     case euroFormat:
     case euroFormatSigniert:
         return "Feld '$<fieldName>$': Volle Geldbeträge dürfen keinen Punkt, Leerzeichen oder Komma enthalten.";
@@ -269,8 +266,7 @@ std::string PluvFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) const {
         return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0<decimalSeparator>00 sowie positive Beträge dürfen kein Vorzeichen enthalten.";
     case jaNeinFalsch:
         return "Der im Feld '$<fieldName>$' enthaltene Wert darf nur '<trueValue>' (für Ja) oder '<falseValue>' (für Nein) sein.";
-    case jaFalsch:
-        return "Der im Feld '$<fieldName>$' enthaltene Wert darf nur '<trueValue>' (für Ja) sein.";
+    case jaFalsch: return "Der im Feld '$<fieldName>$' enthaltene Wert darf nur '<trueValue>' (für Ja) sein.";
     default: return DefaultFehlerLookup::getFormalenFehlertext(id);
     }
 }

@@ -7,7 +7,8 @@ namespace ombrelrules_45_0 {
 
 DatumBereich::DatumBereich(Zeitpunkt anfang, Zeitpunkt ende) : m_anfang(anfang), m_ende(ende) {
     if (anfang.is_not_a_date_time() || ende.is_not_a_date_time())
-        throw std::runtime_error("Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
+        throw std::runtime_error(
+            "Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
 }
 
 bool DatumBereich::ueberschneidet(const DatumBereich& other) const {

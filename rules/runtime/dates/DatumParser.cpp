@@ -46,7 +46,8 @@ template <class Exception>
 Zeitpunkt baueZeitpunktOderWirf(const Werte& werte) {
     const Zeitpunkt zeitpunkt = baueZeitpunkt(werte);
     if (zeitpunkt.is_not_a_date_time())
-        throw Exception("ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind ungueltig.");
+        throw Exception(
+            "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind ungueltig.");
     return zeitpunkt;
 }
 

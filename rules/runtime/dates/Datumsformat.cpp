@@ -17,14 +17,10 @@ struct Formatteil {
 
 /// The longer spelling of a part comes first.
 constexpr Formatteil formatteile[] = {
-    {"yyyy", "([0-9]{4})", Zeiteinheit::jahr},
-    {"MM", "([0-1][0-9])", Zeiteinheit::monat},
-    {"M", "([0-1]?[0-9])", Zeiteinheit::monat},
-    {"dd", "([0-3][0-9])", Zeiteinheit::tag},
-    {"d", "([0-3]?[0-9])", Zeiteinheit::tag},
-    {"HH", "([0-2][0-9])", Zeiteinheit::stunde},
-    {"mm", "([0-5][0-9])", Zeiteinheit::minute},
-    {"ss", "([0-5][0-9])", Zeiteinheit::sekunde},
+    {"yyyy", "([0-9]{4})", Zeiteinheit::jahr},   {"MM", "([0-1][0-9])", Zeiteinheit::monat},
+    {"M", "([0-1]?[0-9])", Zeiteinheit::monat},  {"dd", "([0-3][0-9])", Zeiteinheit::tag},
+    {"d", "([0-3]?[0-9])", Zeiteinheit::tag},    {"HH", "([0-2][0-9])", Zeiteinheit::stunde},
+    {"mm", "([0-5][0-9])", Zeiteinheit::minute}, {"ss", "([0-5][0-9])", Zeiteinheit::sekunde},
 };
 
 constexpr std::string_view kennungen = "dMyHms";

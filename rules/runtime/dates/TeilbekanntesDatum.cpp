@@ -5,6 +5,8 @@
 #include "rules/runtime/dates/Kalender.h"
 #include "rules/runtime/text/Strings.h"
 
+#include <boost/date_time/posix_time/posix_time_duration.hpp>
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>

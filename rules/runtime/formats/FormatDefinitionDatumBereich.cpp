@@ -51,8 +51,9 @@ std::string FormatDefinitionDatumBereich::konvertiere(const std::string& wert,
     if (wert.empty())
         return wert;
     const DatumsFormatKonfiguration& anzeige = konfiguration.getDatumsFormatKonfiguration();
-    return zurAnzeige ? anzeige.konvertiereDatumBereichZurDarstellung(wert, getDatumsformat(), m_trenner, m_jahreswechsel)
-                      : anzeige.konvertiereDatumBereichZurSpeicherung(wert, getDatumsformat(), m_trenner, m_jahreswechsel);
+    return zurAnzeige
+               ? anzeige.konvertiereDatumBereichZurDarstellung(wert, getDatumsformat(), m_trenner, m_jahreswechsel)
+               : anzeige.konvertiereDatumBereichZurSpeicherung(wert, getDatumsformat(), m_trenner, m_jahreswechsel);
 }
 
 int FormatDefinitionDatumBereich::vergleiche(const std::string& a, const std::string& b) const {

@@ -115,7 +115,8 @@ FormatErgebnis FormatDefinitionString::validiere(const FormatCheckContext& conte
     const std::string& wert = context.wert;
     if (m_muster ? !m_muster->matches(wert) : !istErlaubt(wert, context.darstellungsKonfiguration)) {
         const std::string text = m_muster ? m_fehlertext : getFehlertextOderStandard(context.pluvTexte);
-        return addFormalenFehlerFuerFeld(errorKey::stringFalschesMuster, ersetzeFeldPlatzhalter(text, context), context);
+        return addFormalenFehlerFuerFeld(errorKey::stringFalschesMuster, ersetzeFeldPlatzhalter(text, context),
+                                         context);
     }
     if (!m_zeilenumbruch && (contains(wert, '\n') || contains(wert, '\r')))
         return meldeFormalenFehler(errorKey::stringMitNewline, FormalerFehlerId::stringMitZeilenumbruch, context);
@@ -145,7 +146,8 @@ const std::set<std::string>& FormatDefinitionString::getErlaubteWerte(const Text
     return findeOderLeer(m_werteNachKategorien, kategorieWerte);
 }
 
-const std::string& FormatDefinitionString::getKategorieWert(const std::string& wert, const std::string& kategorie) const {
+const std::string& FormatDefinitionString::getKategorieWert(const std::string& wert,
+                                                            const std::string& kategorie) const {
     return findeOderLeer(findeOderLeer(m_kategorieWerte, wert), kategorie);
 }
 

@@ -156,7 +156,7 @@ const ZahlFehler* FormatDefinitionZahl::pruefeGrenzen(std::string_view wert) con
 }
 
 FormalerFehlerId FormatDefinitionZahl::getFehlerId(const ZahlFehler& fehler) const {
-    const ZahlFehler::Texte& texte = !m_geldBetrag                      ? fehler.zahl
+    const ZahlFehler::Texte& texte = !m_geldBetrag                       ? fehler.zahl
                                      : m_nachkommastellen == centStellen ? fehler.mitCent
                                                                          : fehler.ohneCent;
     if (texte.unsigniert == FormalerFehlerId::zahlFormat && !hatFesteNachkommastellen()) {

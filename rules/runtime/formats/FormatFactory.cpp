@@ -17,13 +17,23 @@ struct Erzeuger {
     Format operator()(const ZahlFormatDaten& daten) const { return std::make_unique<FormatDefinitionZahl>(daten); }
     Format operator()(const StringFormatDaten& daten) const { return std::make_unique<FormatDefinitionString>(daten); }
     Format operator()(const DatumFormatDaten& daten) const { return std::make_unique<FormatDefinitionDatum>(daten); }
-    Format operator()(const DatumBereichFormatDaten& daten) const { return std::make_unique<FormatDefinitionDatumBereich>(daten); }
+    Format operator()(const DatumBereichFormatDaten& daten) const {
+        return std::make_unique<FormatDefinitionDatumBereich>(daten);
+    }
     Format operator()(const JaFormatDaten& daten) const { return std::make_unique<FormatDefinitionJa>(daten); }
     Format operator()(const JaNeinFormatDaten& daten) const { return std::make_unique<FormatDefinitionJaNein>(daten); }
-    Format operator()(const VordefiniertFormatDaten& daten) const { return std::make_unique<FormatDefinitionVordefiniert>(daten); }
-    Format operator()(const EnumerationFormatDaten& daten) const { return std::make_unique<FormatDefinitionString>(daten); }
-    Format operator()(const OffeneEnumerationFormatDaten& daten) const { return std::make_unique<FormatDefinitionString>(daten); }
-    Format operator()(const TabellenEnumerationFormatDaten& daten) const { return std::make_unique<FormatDefinitionString>(daten, getTableCache()); }
+    Format operator()(const VordefiniertFormatDaten& daten) const {
+        return std::make_unique<FormatDefinitionVordefiniert>(daten);
+    }
+    Format operator()(const EnumerationFormatDaten& daten) const {
+        return std::make_unique<FormatDefinitionString>(daten);
+    }
+    Format operator()(const OffeneEnumerationFormatDaten& daten) const {
+        return std::make_unique<FormatDefinitionString>(daten);
+    }
+    Format operator()(const TabellenEnumerationFormatDaten& daten) const {
+        return std::make_unique<FormatDefinitionString>(daten, getTableCache());
+    }
 
     const std::function<const ITableCache&()>& getTableCache;
 };

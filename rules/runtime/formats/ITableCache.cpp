@@ -12,8 +12,8 @@ namespace {
 std::string entpacke(const TableDescriptor& descriptor) {
     std::string text(descriptor.uncompressedSize, '\0');
     uLongf laenge = descriptor.uncompressedSize;
-    const int status = uncompress(reinterpret_cast<Bytef*>(text.data()), &laenge, descriptor.data.data(),
-                                  descriptor.data.size());
+    const int status =
+        uncompress(reinterpret_cast<Bytef*>(text.data()), &laenge, descriptor.data.data(), descriptor.data.size());
     if (status != Z_OK || laenge != descriptor.uncompressedSize)
         throw std::runtime_error(std::to_string(status) + " != Z_OK || " + std::to_string(laenge) +
                                  " != static_cast<uLongf>(" + std::to_string(descriptor.uncompressedSize) + ")");

@@ -37,18 +37,35 @@ constexpr ZahlFehler formfehler(std::string_view key) {
 inline constexpr ZahlFehler ungueltigeZeichen = formfehler(errorKey::zahlHatUngueltigeZeichen);
 inline constexpr ZahlFehler ohneDezimalTrenner = formfehler(errorKey::zahlOhneDezimalTrenner);
 inline constexpr ZahlFehler falscheNachkommastellen = formfehler(errorKey::zahlFalscheAnzahlNachkommastellen);
-inline constexpr ZahlFehler mitDezimalTrenner{errorKey::zahlHatDezimalTrenner, zahlMitDezimalTrenner, centFormat, {euroFormat, euroFormatSigniert}};
+inline constexpr ZahlFehler mitDezimalTrenner{
+    errorKey::zahlHatDezimalTrenner, zahlMitDezimalTrenner, centFormat, {euroFormat, euroFormatSigniert}};
 
-inline constexpr ZahlFehler mitPlus{errorKey::zahlMitPlus, {zahlMitVorzeichen, zahlMitPlus}, {centMitVorzeichen, centMitPlus}, {euroMitVorzeichen, euroMitPlus}};
-inline constexpr ZahlFehler mitMinus{errorKey::zahlMitVorzeichen, zahlMitVorzeichen, centMitVorzeichen, euroMitVorzeichen};
-inline constexpr ZahlFehler minusNull{errorKey::zahlNullEnthaeltVorzeichen, zahlNullMitVorzeichen, centNullMitVorzeichen, euroNullMitVorzeichen};
-inline constexpr ZahlFehler istNull{errorKey::zahlIstNull, {zahlIstNull, zahlIstNullSigniert}, {zahlIstNull, zahlIstNullSigniert}, {zahlIstNull, zahlIstNullSigniert}};
-inline constexpr ZahlFehler fuehrendeNullen{errorKey::zahlHatFuehrendeNullen, zahlFuehrendeNullen, centFuehrendeNullen, euroFuehrendeNullen};
+inline constexpr ZahlFehler mitPlus{errorKey::zahlMitPlus,
+                                    {zahlMitVorzeichen, zahlMitPlus},
+                                    {centMitVorzeichen, centMitPlus},
+                                    {euroMitVorzeichen, euroMitPlus}};
+inline constexpr ZahlFehler mitMinus{errorKey::zahlMitVorzeichen, zahlMitVorzeichen, centMitVorzeichen,
+                                     euroMitVorzeichen};
+inline constexpr ZahlFehler minusNull{errorKey::zahlNullEnthaeltVorzeichen, zahlNullMitVorzeichen,
+                                      centNullMitVorzeichen, euroNullMitVorzeichen};
+inline constexpr ZahlFehler istNull{errorKey::zahlIstNull,
+                                    {zahlIstNull, zahlIstNullSigniert},
+                                    {zahlIstNull, zahlIstNullSigniert},
+                                    {zahlIstNull, zahlIstNullSigniert}};
+inline constexpr ZahlFehler fuehrendeNullen{errorKey::zahlHatFuehrendeNullen, zahlFuehrendeNullen, centFuehrendeNullen,
+                                            euroFuehrendeNullen};
 
-inline constexpr ZahlFehler zuVieleZiffern{errorKey::stelligkeitZuLang, zahlZuVieleZiffern, zahlZuVieleZiffern, zahlZuVieleZiffern};
-inline constexpr ZahlFehler zuVieleVorkommastellen{errorKey::zahlZuvieleVorkommastellen, {zahlVorkommastellen, zahlVorkommastellenSigniert}, {centVorkommastellen, centVorkommastellenSigniert}, {euroStellen, euroStellenSigniert}};
+inline constexpr ZahlFehler zuVieleZiffern{errorKey::stelligkeitZuLang, zahlZuVieleZiffern, zahlZuVieleZiffern,
+                                           zahlZuVieleZiffern};
+inline constexpr ZahlFehler zuVieleVorkommastellen{errorKey::zahlZuvieleVorkommastellen,
+                                                   {zahlVorkommastellen, zahlVorkommastellenSigniert},
+                                                   {centVorkommastellen, centVorkommastellenSigniert},
+                                                   {euroStellen, euroStellenSigniert}};
 /// The same in a field without decimal places.
-inline constexpr ZahlFehler zuVieleStellen{errorKey::zahlZuvieleVorkommastellen, {zahlStellen, zahlStellenSigniert}, zuVieleVorkommastellen.mitCent, zuVieleVorkommastellen.ohneCent};
+inline constexpr ZahlFehler zuVieleStellen{errorKey::zahlZuvieleVorkommastellen,
+                                           {zahlStellen, zahlStellenSigniert},
+                                           zuVieleVorkommastellen.mitCent,
+                                           zuVieleVorkommastellen.ohneCent};
 
 inline constexpr ZahlFehler zuKurz{errorKey::zahlZuKurz, zahlZuKurz, centZuKurz, euroZuKurz};
 inline constexpr ZahlFehler zuLang{errorKey::zahlZuLang, zahlZuLang, centZuLang, euroZuLang};

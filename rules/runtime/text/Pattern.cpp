@@ -17,9 +17,9 @@ Pattern::Pattern(std::string_view ausdruck, std::uint32_t optionen) {
     const std::string text(ausdruck);
     int error = 0;
     PCRE2_SIZE errorOffset = 0;
-    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.c_str()), text.size(),
-                                     optionen | PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &error, &errorOffset,
-                                     nullptr);
+    pcre2_code* code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.c_str()), text.size(),
+                      optionen | PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &error, &errorOffset, nullptr);
     if (!code)
         throw std::runtime_error("Pattern " + text + " nicht valide");
     m_code.reset(code, pcre2_code_free);

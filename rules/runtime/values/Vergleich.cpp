@@ -45,6 +45,7 @@ Pruefergebnis vergleicheZahl(Vergleichsoperator op, const ORXRationalNumber& a, 
     case abweichungUeber5: return weichtAb(a, b, 5);
     case abweichungUeber2: return weichtAb(a, b, 2);
     case abweichungUeber1: return weichtAb(a, b, 1);
+    case passtNicht: break;
     }
     fehlerhafteRegel(unbekannt(op));
 }
@@ -81,6 +82,7 @@ bool vergleicheString(Vergleichsoperator op, std::string_view a, std::string_vie
     case abweichungUeber5:
     case abweichungUeber2:
     case abweichungUeber1: fehlerhafteRegel("Aufruf eines ToleranzVergleichs mit Stringparametern");
+    case passtNicht: break;
     }
     fehlerhafteRegel(unbekannt(op) + "\n");
 }

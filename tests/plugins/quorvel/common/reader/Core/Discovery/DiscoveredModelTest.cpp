@@ -10,7 +10,8 @@ using namespace testing;
 std::string arc(std::string_view ends, std::string_view attributes = {},
                 std::u16string_view arcrole = arcroles::parentChild) {
     return logText("<link:", arcrole == arcroles::parentChild ? "presentationArc" : "definitionArc", " xlink:arcrole='",
-                   arcrole, "' xlink:from='", ends.substr(0, 1), "' xlink:to='", ends.substr(1), "' ", attributes, "/>");
+                   arcrole, "' xlink:from='", ends.substr(0, 1), "' xlink:to='", ends.substr(1), "' ", attributes,
+                   "/>");
 }
 
 /// The items A to D, and one link between them.
@@ -58,15 +59,16 @@ TEST(DiscoveredModel, ADomainMemberCycleEnds) {
 class Hrefs : public Test {
 protected:
     void discover(bool disallowElementScheme) {
-        run.discovery.discoverTaxonomy(
-            u"dir/t.xsd", "<r><a id='x'><b/>text<c id='ä'/></a><d id='x'/><e id='x(1)'/></r>", run.context,
-            disallowElementScheme);
+        run.discovery.discoverTaxonomy(u"dir/t.xsd",
+                                       "<r><a id='x'><b/>text<c id='ä'/></a><d id='x'/><e id='x(1)'/></r>", run.context,
+                                       disallowElementScheme);
     }
 
     /// The name of the element that the href leads to from the root, or "-".
     std::u16string_view resolve(std::u16string_view href) {
         const ObjectCache& cache = run.taxonomy().getObjectCache();
-        const DOMElement* target = cache.resolveHref(*cache.getDocument(u"t.xsd")->getDocumentElement(), href, run.context);
+        const DOMElement* target =
+            cache.resolveHref(*cache.getDocument(u"t.xsd")->getDocumentElement(), href, run.context);
         return target ? localNameOf(*target) : u"-";
     }
 

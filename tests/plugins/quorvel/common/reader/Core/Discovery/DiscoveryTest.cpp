@@ -90,7 +90,7 @@ TEST(Discovery, NamesWhatTheArchiveCannotServe) {
 }
 
 TEST(Discovery, AMalformedDocumentIsThrownAtItsReferenceOrElseAtItsFault) {
-    Shared shared({{"bad.xml", "\n\n\n\n<a></b>"}});
+    Shared shared(Files{{"bad.xml", "\n\n\n\n<a></b>"}});
     DiscoveryRun run(shared);
     const auto discover = [&](std::string entry) {
         return thrownBy<FatalErrorException>([&] { run.discovery.discoverTaxonomy(u"t.xsd", entry, run.context); });
@@ -154,7 +154,10 @@ TEST(Discovery, RefusesAnOddSchemaLocationHintOfALinkbase) {
     DiscoveryRun run(shared);
     run.discovery.getParser().getParser().setDoSchema(false); // Or the parser would refuse it first.
     EXPECT_THAT(
-        [&] { run.discovery.discoverTaxonomy(u"t.xsd", schema("", "<link:linkbase xsi:schemaLocation='a'/>"), run.context); },
+        [&] {
+            run.discovery.discoverTaxonomy(u"t.xsd", schema("", "<link:linkbase xsi:schemaLocation='a'/>"),
+                                           run.context);
+        },
         ThrowsMessage<std::runtime_error>(StartsWith("Ungueltige schemaLocation-Angabe 'a' (URI: t.xsd")));
 }
 
@@ -168,8 +171,7 @@ TEST(Discovery, DeclarationsAreClassifiedByTheirSubstitutionGroup) {
     const std::string links = loc("A") + "<t:myArc xlink:from='A' xlink:to='A' xlink:arcrole='urn:a'/>";
     DiscoveryRun run(shared);
     run.discovery.discoverTaxonomy(
-        u"l.xml",
-        linkbase("<link:arcroleRef xlink:href='t.xsd#a'/><myLink xmlns='urn:test'>" + links + "</myLink>"),
+        u"l.xml", linkbase("<link:arcroleRef xlink:href='t.xsd#a'/><myLink xmlns='urn:test'>" + links + "</myLink>"),
         run.context);
 
     EXPECT_THAT(run.taxonomy().getElementDefinitions(), IsSupersetOf({Key(QualifiedName(testNamespace, u"plain")),
@@ -181,14 +183,15 @@ TEST(Discovery, DeclarationsAreClassifiedByTheirSubstitutionGroup) {
 
 TEST(Discovery, TheLastGermanStandardLabelIsAttachedOnRequest) {
     const auto label = [](std::string_view of, std::string_view lang, std::string_view role, std::string_view text) {
-        return logText("<link:label xlink:label='", text, "' xml:lang='", lang, "' xlink:role='", roles::base, role, "'>",
-                       text, "</link:label><link:labelArc xlink:arcrole='", arcroles::conceptLabel, "' xlink:from='", of,
-                       "' xlink:to='", text, "' order='", text.size(), "'/>");
+        return logText("<link:label xlink:label='", text, "' xml:lang='", lang, "' xlink:role='", roles::base, role,
+                       "'>", text, "</link:label><link:labelArc xlink:arcrole='", arcroles::conceptLabel,
+                       "' xlink:from='", of, "' xlink:to='", text, "' order='", text.size(), "'/>");
     };
     const std::string labels = loc("A") + loc("B") + label("A", "de", "label", "Alt") +
                                label("A", "de", "label", "Aktiva") + label("A", "en", "label", "AllAssets") +
                                label("B", "de-DE", "label", "Regional") + label("B", "de", "terseLabel", "Kurz");
-    const Files files{{"t.xsd", schema(item("A") + item("B"), linkbase("<link:labelLink>" + labels + "</link:labelLink>"))}};
+    const Files files{
+        {"t.xsd", schema(item("A") + item("B"), linkbase("<link:labelLink>" + labels + "</link:labelLink>"))}};
 
     Shared withLabels(files), without(files);
     DiscoveryRun labelled(withLabels, {Option::withLabels}), plain(without);
@@ -219,9 +222,10 @@ TEST(Discovery, ReportsEachQuarterOfFortyDocumentsOnce) {
 }
 
 TEST(Discovery, TheMappingNamesOnlySchemasThatTheArchiveHolds) {
-    Shared shared({{"t.xsd", schema("")},
-                   {"TarmekoNamespaceMapping.xml", "<m><e><n>urn:x</n><l>nix.xsd</l></e><e><n>urn:y</n></e>"
-                                                   "<f><a>http://xbrl.org/2006/xbrldi</a><b>xbrldi-2006.xsd</b></f></m>"}});
+    Shared shared(
+        {{"t.xsd", schema("")},
+         {"TarmekoNamespaceMapping.xml", "<m><e><n>urn:x</n><l>nix.xsd</l></e><e><n>urn:y</n></e>"
+                                         "<f><a>http://xbrl.org/2006/xbrldi</a><b>xbrldi-2006.xsd</b></f></m>"}});
     DiscoveryRun run(shared);
     EXPECT_TRUE(run.discover(instance("")));
     EXPECT_THAT(run.logger.lines,
