@@ -32,6 +32,7 @@ struct TestDefdaten final : IDefdatenSteuernummer, private IFormatierung, privat
         return *this;
     }
     const Negativmuster& getNegativmuster(std::int32_t) const override { return negativmuster; }
+    std::string getFinanzamtsdaten(std::int32_t) const override { return {}; }
     bool existsBundesfinanzamtsnummer(std::int32_t finanzamt) const override {
         return finanzaemter.contains(finanzamt);
     }
@@ -46,6 +47,7 @@ private:
     std::int32_t getStellenTeil1() const override { return stellen[0]; }
     std::int32_t getStellenTeil2() const override { return stellen[1]; }
     std::int32_t getStellenTeil3() const override { return stellen[2]; }
+    std::int32_t getStellenZusatz() const override { return 0; }
     const std::string& getTextVorTeil1() const override { return texte[0]; }
     const std::string& getTextNachTeil1() const override { return texte[1]; }
     const std::string& getTextNachTeil2() const override { return texte[2]; }
