@@ -59,34 +59,48 @@ struct Schema {
     bool (*stimmtPruefziffer)(std::string_view az, const IDefdatenSteuernummer& defdaten);
 };
 
-constexpr Schema standard{.maske = "ZZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB",
-                          .stellenAmt = 3,
-                          .art = '4',
-                          .laenge = 19,
-                          .stimmtPruefziffer = mitQuersummen};
+constexpr Schema standard{
+    .maske = "ZZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB",
+    .stellenAmt = 3,
+    .art = '4',
+    .laenge = 19,
+    .stimmtPruefziffer = mitQuersummen,
+};
 constexpr Schema steuernummer{
-    .maske = "ZZ-ZZZ-ZZZZZ@BB", .stellenAmt = 2, .art = '0', .laenge = 13, .stimmtPruefziffer = wieSteuernummer};
-constexpr Schema badenWuerttemberg{.maske =
-                                       "ZZ-ZZZ-9-ZZZZZZ-ZZZ-Z@BB|ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-7-ZZZZZ-ZZZZ-Z@BB",
-                                   .stellenAmt = 2,
-                                   .art = '4',
-                                   .laenge = 19,
-                                   .stimmtPruefziffer = mitQuersummen};
-constexpr Schema hessen{.maske = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-7-ZZZZZ-ZZZZ-Z@BB",
-                        .stellenAmt = 2,
-                        .art = '4',
-                        .laenge = 19,
-                        .stimmtPruefziffer = mitQuersummen};
-constexpr Schema niedersachsen{.maske = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB",
-                               .stellenAmt = 2,
-                               .art = '4',
-                               .laenge = 19,
-                               .stimmtPruefziffer = wieNiedersachsen};
-constexpr Schema nordrheinWestfalen{.maske = "ZZZ-ZZZ-Z-ZZZZZ-Z@BB",
-                                    .stellenAmt = 3,
-                                    .art = '5',
-                                    .laenge = 15,
-                                    .stimmtPruefziffer = wieNordrheinWestfalen};
+    .maske = "ZZ-ZZZ-ZZZZZ@BB",
+    .stellenAmt = 2,
+    .art = '0',
+    .laenge = 13,
+    .stimmtPruefziffer = wieSteuernummer,
+};
+constexpr Schema badenWuerttemberg{
+    .maske = "ZZ-ZZZ-9-ZZZZZZ-ZZZ-Z@BB|ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-7-ZZZZZ-ZZZZ-Z@BB",
+    .stellenAmt = 2,
+    .art = '4',
+    .laenge = 19,
+    .stimmtPruefziffer = mitQuersummen,
+};
+constexpr Schema hessen{
+    .maske = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-7-ZZZZZ-ZZZZ-Z@BB",
+    .stellenAmt = 2,
+    .art = '4',
+    .laenge = 19,
+    .stimmtPruefziffer = mitQuersummen,
+};
+constexpr Schema niedersachsen{
+    .maske = "ZZ-ZZZ-ZZZZ-ZZZ-ZZZ-Z@BB|ZZ-ZZZ-9ZZ-ZZZZ-ZZZ-Z@BB",
+    .stellenAmt = 2,
+    .art = '4',
+    .laenge = 19,
+    .stimmtPruefziffer = wieNiedersachsen,
+};
+constexpr Schema nordrheinWestfalen{
+    .maske = "ZZZ-ZZZ-Z-ZZZZZ-Z@BB",
+    .stellenAmt = 3,
+    .art = '5',
+    .laenge = 15,
+    .stimmtPruefziffer = wieNordrheinWestfalen,
+};
 
 struct Land {
     std::string_view kuerzel;

@@ -9,14 +9,19 @@ namespace ombrelrules_45_0 {
 /// The table of the predefined types. Names are compared exactly.
 class FeldtypVordefiniertFactory {
 public:
+    enum class Art {
+        allgemein,
+        /// Issued by the tax administration, so that a pre-filled value is taken without a check.
+        amtlich,
+        /// The same, and the display setting "KonvertiereSteuernummer" applies to it.
+        amtlichKonvertierbar,
+    };
+
     struct Typ {
         std::string_view name;
         const IFeldtypVordefiniert& (*getVerifier)();
         std::string_view errorKey;
-        /// Pre-filled values are taken without a check.
-        bool vorbelegtOhnePruefung = false;
-        /// The display setting "KonvertiereSteuernummer" applies.
-        bool konvertierbar = false;
+        Art art = Art::allgemein;
     };
 
     /// Null for an unknown name.

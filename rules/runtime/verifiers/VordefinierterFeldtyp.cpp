@@ -7,6 +7,15 @@
 #include <stdexcept>
 
 namespace ombrelrules_45_0 {
+namespace {
+
+using Art = FeldtypVordefiniertFactory::Art;
+
+bool wirdKonvertiert(const FeldtypVordefiniertFactory::Typ& typ, const DarstellungsKonfiguration& konfiguration) {
+    return typ.art == Art::amtlichKonvertierbar && konfiguration.isKonvertiereSteuernummer();
+}
+
+} // namespace
 
 std::string_view VordefinierterFeldtyp::getErrorKey(VerifierFehlerId id) const {
     if (id == VerifierFehlerId::idNrTestnummer)
@@ -24,9 +33,9 @@ VerifierErgebnis VordefinierterFeldtyp::pruefeWert(const std::string& wert,
 
 VerifierErgebnis VordefinierterFeldtyp::validiere(const FormatCheckContext& context) const {
     const auto& typ = FeldtypVordefiniertFactory::getTyp(m_name);
-    if (context.pluvTexte && typ.vorbelegtOhnePruefung)
+    if (context.pluvTexte && typ.art != Art::allgemein)
         return VerifierErgebnis::mitWert(FormatErgebnis::gueltig);
-    if (!typ.konvertierbar || !context.darstellungsKonfiguration.isKonvertiereSteuernummer())
+    if (!wirdKonvertiert(typ, context.darstellungsKonfiguration))
         return pruefeWert(context.wert, context.defdaten);
 
     const auto [gespeichert, meldung] = typ.getVerifier().convert(context.wert, context.defdaten);
@@ -42,7 +51,7 @@ KonvertierungsErgebnis VordefinierterFeldtyp::konvertiere(const std::string& wer
     if (wert.empty())
         return {wert, "Wert mit der Laenge 0 wird nicht konvertiert."};
     const auto& typ = FeldtypVordefiniertFactory::getTyp(m_name);
-    if (!typ.konvertierbar || !konfiguration.isKonvertiereSteuernummer())
+    if (!wirdKonvertiert(typ, konfiguration))
         return {wert, {}};
     return zurAnzeige ? typ.getVerifier().convertBack(wert, defdaten) : typ.getVerifier().convert(wert, defdaten);
 }

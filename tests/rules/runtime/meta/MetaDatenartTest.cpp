@@ -61,11 +61,14 @@ TEST(MetaDatenart, SaysWhatIsWrongWithAQuery) {
     EXPECT_THROW(meta.getWert("datenart"), SchluesselNichtDefiniertException);
     EXPECT_EQ(errorOf(meta, "x"), "Unbekannter Schluessel 'x' beim Zugriff auf die Metadatenschnittstelle.");
     EXPECT_EQ(errorOf(meta, "MetaFeld"), "Anzahl der Parameter muss 1 sein");
-    EXPECT_EQ(errorOf(meta, "MetaRegel", {1}), "Falscher Datentyp fuer Parameter (erwartet: std::string als Regelpfad).");
+    EXPECT_EQ(errorOf(meta, "MetaRegel", {1}),
+              "Falscher Datentyp fuer Parameter (erwartet: std::string als Regelpfad).");
     EXPECT_THAT(errorOf(meta, "Annotation"), HasSubstr("uebergebenen Parameter muss 1 sein"));
     EXPECT_THAT(errorOf(meta, "ALL_AnnotatedEntities", {1}), HasSubstr("als Annotation key"));
-    EXPECT_THAT([&] { meta.getWert("MetaFeldEindeutig"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("'KEY_MetaFeldUnique' muss ein Parameter")));
-    for (const char* key : {"ZuordnungEinfuelldaten", "ZuordnungBenoetigteZielFelder", "ZuordnungReferenzierteQuellfelder"}) {
+    EXPECT_THAT([&] { meta.getWert("MetaFeldEindeutig"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("'KEY_MetaFeldUnique' muss ein Parameter")));
+    for (const char* key :
+         {"ZuordnungEinfuelldaten", "ZuordnungBenoetigteZielFelder", "ZuordnungReferenzierteQuellfelder"}) {
         EXPECT_THAT(errorOf(meta, key), HasSubstr("darf nur fuer Quelldatenarten"));
         EXPECT_FALSE(meta.getSchluessel().contains(key));
     }
@@ -73,7 +76,8 @@ TEST(MetaDatenart, SaysWhatIsWrongWithAQuery) {
 
 TEST(MetaDatenart, CollectsAnnotations) {
     const MetaDatenartVZApp& meta = anlagen();
-    EXPECT_EQ(ask<Annotationen>(meta, "ALL_AnnotatedEntities", {"Pflege"s}), (Annotationen{{"", "Referat 1"}, {"/Anlage/anlageSumme", "Referat 2"}}));
+    EXPECT_EQ(ask<Annotationen>(meta, "ALL_AnnotatedEntities", {"Pflege"s}),
+              (Annotationen{{"", "Referat 1"}, {"/Anlage/anlageSumme", "Referat 2"}}));
     EXPECT_EQ(ask<std::string>(*meta.getMetaFeld(feld::anlageSumme), "Annotation", {"Pflege"s}), "Referat 2");
     EXPECT_TRUE(meta.getWertParams("ALL_AnnotatedEntities", {"x"s}).empty());
     EXPECT_TRUE(meta.getWertParams("Annotation", {"x"s}).empty());
@@ -81,7 +85,8 @@ TEST(MetaDatenart, CollectsAnnotations) {
 }
 
 TEST(MetaDatenart, ASourceHasOnlyFieldsAndBorrowsFromItsTarget) {
-    const MetaDatenartVZApp quelle({.datenart = "Vorjahr", .appVersion = "2"}, bilanz(), nullptr, bilanzEntwurf().felder);
+    const MetaDatenartVZApp quelle({.datenart = "Vorjahr", .appVersion = "2"}, bilanz(), nullptr,
+                                   bilanzEntwurf().felder);
     EXPECT_EQ(quelle.getName(), "test_Vorjahr_2_45.0.0");
     EXPECT_EQ(get<const IMetaDatenartVZApp*>(quelle, "ZielDatenart"), &bilanz());
     EXPECT_TRUE(get<bool>(quelle, "ModellDV"));
@@ -108,12 +113,14 @@ TEST(MetaContainer, PublishesTheTree) {
 
 TEST(MetaContainer, FindsItsIndexFieldsByNameOrPath) {
     Entwurf entwurf = bilanzEntwurf();
-    entwurf.container.push_back({.pfadName = "/G", .maxIndex = 2, .indexFeldNamen = "x, y,/G/z", .usbIndexFeldName = "/G/y"});
+    entwurf.container.push_back(
+        {.pfadName = "/G", .maxIndex = 2, .indexFeldNamen = "x, y,/G/z", .usbIndexFeldName = "/G/y"});
     for (const char* pfad : {"/G/x", "/G/y", "/G/z"})
         entwurf.addFeld(pfad, format::text);
     const auto meta = entwurf.build();
     const IMetaContainer& gruppe = *meta->getMetaContainer("/G");
-    EXPECT_THAT(*get<const MetaFeldListe*>(gruppe, "IndexFields"), ElementsAre(meta->getMetaFeld("x"), meta->getMetaFeld("z")));
+    EXPECT_THAT(*get<const MetaFeldListe*>(gruppe, "IndexFields"),
+                ElementsAre(meta->getMetaFeld("x"), meta->getMetaFeld("z")));
     EXPECT_EQ(get<const IMetaFeld*>(gruppe, "USBIndexFeld"), meta->getMetaFeld("y"));
     EXPECT_THAT(meta->getMetaDataValidierung().getUsbIndexFeldNamen(), ElementsAre("y"));
     EXPECT_TRUE(get<bool>(*meta, "IndexFields"));
@@ -123,17 +130,22 @@ TEST(MetaContainer, FindsItsIndexFieldsByNameOrPath) {
 TEST(MetaRegel, ResolvesItsReferences) {
     const RegelReferenz schluessel{.feldNummer = 1, .indizes = "1,1"};
     Entwurf entwurf = bilanzEntwurf();
-    entwurf.regeln = {{.name = "R", .pfadName = "/Kontext/R",
-        .referenzen = {{.feldNummer = 0, .indizes = "1,x,,-2"}, {.feldNummer = 999},
-                       {.feldNummer = 0, .usb = 2, .semantischerIndexText = "A", .semantischerIndexFeld = &schluessel},
-                       {.feldNummer = 0, .semantischerIndexFeld = &schluessel}},
-        .fehlerfeld = feld::aktiva}};
+    entwurf.regeln = {
+        {.name = "R",
+         .pfadName = "/Kontext/R",
+         .referenzen = {{.feldNummer = 0, .indizes = "1,x,,-2"},
+                        {.feldNummer = 999},
+                        {.feldNummer = 0, .usb = 2, .semantischerIndexText = "A", .semantischerIndexFeld = &schluessel},
+                        {.feldNummer = 0, .semantischerIndexFeld = &schluessel}},
+         .fehlerfeld = feld::aktiva}};
     const auto meta = entwurf.build();
     const MetaRegel& regel = *meta->getMetaRegel("R");
 
     const SemanticIndexSpec nachFeld(RtInternalIdentifier(feld::steuernummer, {1, 1}, noUsb));
-    EXPECT_THAT(regel.getReferenzIdentifier(), ElementsAre(RtInternalIdentifier(feld::name, {1, -2}, noUsb),
-        RtInternalIdentifier(feld::name, {}, 2, {}, SemanticIndexSpec("A"s)), RtInternalIdentifier(feld::name, {}, noUsb, {}, nachFeld)));
+    EXPECT_THAT(regel.getReferenzIdentifier(),
+                ElementsAre(RtInternalIdentifier(feld::name, {1, -2}, noUsb),
+                            RtInternalIdentifier(feld::name, {}, 2, {}, SemanticIndexSpec("A"s)),
+                            RtInternalIdentifier(feld::name, {}, noUsb, {}, nachFeld)));
     EXPECT_EQ(get<RefFelder>(regel, "RefFelder").at(""), MetaFeldListe(3, meta->getMetaFeld(feld::name)));
     EXPECT_EQ(get<const IMetaFeld*>(regel, "Fehlerfeld"), meta->getMetaFeld(feld::aktiva));
     EXPECT_TRUE(regel.getWert("Container").empty());

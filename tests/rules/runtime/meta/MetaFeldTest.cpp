@@ -24,7 +24,8 @@ DarstellungsInformation darstellungMit(const std::map<std::string, std::string>&
 }
 
 std::pair<std::int32_t, std::int32_t> laengen(const std::string& name, const MetaParameter& parameter = {}) {
-    return {ask<std::int32_t>(meta(name), "MinLaenge", parameter), ask<std::int32_t>(meta(name), "MaxLaenge", parameter)};
+    return {ask<std::int32_t>(meta(name), "MinLaenge", parameter),
+            ask<std::int32_t>(meta(name), "MaxLaenge", parameter)};
 }
 
 TEST(MetaFeld, HasALayerForEachRepeatingContainerAndItsRow) {
@@ -43,7 +44,8 @@ TEST(MetaFeld, AnswersFromItsRecordAndItsFormat) {
     EXPECT_FALSE(aktiva.getWert("EnumerationCategoryValues").empty());
     EXPECT_TRUE(aktiva.getWert("Zusatzpruefung").empty());
     EXPECT_THAT(errorOf(aktiva, "Vordruck"), HasSubstr("Unbekannter Schluessel"));
-    EXPECT_EQ(get<std::string>(meta(feld::flaecheArt), "Fehlertext"), "Das Feld '$Feld$' enthält einen ungültigen Wert.");
+    EXPECT_EQ(get<std::string>(meta(feld::flaecheArt), "Fehlertext"),
+              "Das Feld '$Feld$' enthält einen ungültigen Wert.");
 }
 
 TEST(MetaFeld, IsMandatoryOnlyWhenThatHoldsForEveryIndex) {
@@ -62,7 +64,10 @@ TEST(MetaFeld, LengthsCountCharactersAsTheyAreDisplayed) {
     const auto worte = darstellungMit({{"WertWahr", "gewählt"}});
     EXPECT_THAT(laengen(feld::mitGewinn, {worte}), Pair(5, 7));
     EXPECT_THAT(laengen(feld::bilanzBeigefuegt, {worte}), Pair(7, 7));
-    const auto kurz = darstellungMit({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}, {"DatumNullenOptional", "j"}});
+    const auto kurz = darstellungMit({{"DatumTrenner", "."},
+                                      {"DatumBereichTrenner", "-"},
+                                      {"DatumReihenfolge", "TMJ"},
+                                      {"DatumNullenOptional", "j"}});
     EXPECT_THAT(laengen(feld::stichtag, {kurz}), Pair(8, 10));
     EXPECT_THAT(laengen(feld::zeitraum, {kurz}), Pair(17, 21));
 
@@ -94,19 +99,22 @@ TEST(MetaFeld, FindsSachbereichAndKennzahl) {
 
 TEST(MetaFeld, ValidatesASingleValue) {
     EXPECT_TRUE(ask<bool>(meta(feld::aktiva), "Validierung", {"1.00"s}));
-    EXPECT_EQ(errorOf(meta(feld::aktiva), "Validierung", {"1"s}), "Der Wert '1' ist fuer das Feld '/Kontext/hgb/gaap:bs.ass' nicht gueltig.");
+    EXPECT_EQ(errorOf(meta(feld::aktiva), "Validierung", {"1"s}),
+              "Der Wert '1' ist fuer das Feld '/Kontext/hgb/gaap:bs.ass' nicht gueltig.");
     EXPECT_THAT(errorOf(meta(feld::aktiva), "Validierung"), HasSubstr("MetaFeld::KEY_Validierung"));
     EXPECT_TRUE(ask<bool>(meta(feld::gesellschafterIdNr), "Validierung", {"02476291358"s}));
 
     const TestDefdaten defdaten;
     const IDefdatenSteuernummer* const parameter = &defdaten;
     EXPECT_EQ(ask<Pruefergebnis>(meta(feld::steuernummer), "Validierung", {"x"s}), Pruefergebnis::WAHR);
-    EXPECT_THAT(errorOf(meta(feld::steuernummer), "Validierung", {"9181081508150"s, parameter}), HasSubstr("nicht gueltig"));
+    EXPECT_THAT(errorOf(meta(feld::steuernummer), "Validierung", {"9181081508150"s, parameter}),
+                HasSubstr("nicht gueltig"));
 }
 
 TEST(MetaFeld, ChecksAValueInTheFormThatItConvertsFrom) {
     const TestDefdaten defdaten;
-    const auto anzeige = darstellungMit({{"DezimalTrenner", ","}, {"KonvertiereEnumerationen", "j"}, {"KonvertiereSteuernummer", "j"}});
+    const auto anzeige =
+        darstellungMit({{"DezimalTrenner", ","}, {"KonvertiereEnumerationen", "j"}, {"KonvertiereSteuernummer", "j"}});
     const std::string faelle[][3] = {
         {feld::aktiva, "1.50", "1,50"},
         {feld::flaecheArt, "Bcd", "Bauland"},
@@ -117,8 +125,10 @@ TEST(MetaFeld, ChecksAValueInTheFormThatItConvertsFrom) {
         EXPECT_EQ(meta(name).convert(angezeigt, &anzeige, false, &defdaten), gespeichert);
         EXPECT_THROW(meta(name).convert(angezeigt, &anzeige, true, &defdaten), FormalUngueltigException);
     }
-    EXPECT_THAT([] { meta(feld::flaecheArt).convert("x", nullptr, false, nullptr); },
-        testing::ThrowsMessage<FormalUngueltigException>("Der Wert 'x' ist mit der gegebenen Darstellungsinformation formal ungueltig: Das Feld '$/[]/flaecheArt[1]$' enthält einen ungültigen Wert."));
+    EXPECT_THAT(
+        [] { meta(feld::flaecheArt).convert("x", nullptr, false, nullptr); },
+        testing::ThrowsMessage<FormalUngueltigException>(
+            "Der Wert 'x' ist mit der gegebenen Darstellungsinformation formal ungueltig: Das Feld '$/[]/flaecheArt[1]$' enthält einen ungültigen Wert."));
 }
 
 TEST(MetaFeld, ConvertsLineEndsUnlessItIsUnchecked) {

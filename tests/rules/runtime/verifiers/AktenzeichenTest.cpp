@@ -37,9 +37,18 @@ TEST_F(Aktenzeichen, EachSchemeConvertsAndChecks) {
 }
 
 TEST_F(Aktenzeichen, NamesTheFirstFault) {
-    expectIds(typ, {{"", 1601}, {"9", 1601}, {"1212034567898", 1601}, {"11120345678980", 1601}, {"1112134567898", 1601},
-        {"2171000012345", 1601}, {"2171089912345", 1601}, {"510154562789014", 1601},
-        {"9116445678901234569", 1602}, {"1112434567898", 1606}}, &defdaten);
+    expectIds(typ,
+              {{"", 1601},
+               {"9", 1601},
+               {"1212034567898", 1601},
+               {"11120345678980", 1601},
+               {"1112134567898", 1601},
+               {"2171000012345", 1601},
+               {"2171089912345", 1601},
+               {"510154562789014", 1601},
+               {"9116445678901234569", 1602},
+               {"1112434567898", 1606}},
+              &defdaten);
     defdaten.testBewertungsaemter = {9116};
     expectIds(typ, {{"9116445678901234569", 0}}, &defdaten);
 }
@@ -48,9 +57,11 @@ TEST_F(Aktenzeichen, RefusesWhatItCannotConvert) {
     const std::string meldung = "Sie haben ein ungültiges Aktenzeichen angegeben.";
     for (const char* wert : {"", "123456@", "12--345-67898@BE", "12-345-67898@BY", "BY"})
         EXPECT_THAT(verifier.convert(wert, &defdaten), Gives(wert, meldung));
-    EXPECT_THAT(verifier.convertBack("1112", &defdaten), Gives("1112", "Konvertiere nur gültige Aktenzeichen. " + meldung));
+    EXPECT_THAT(verifier.convertBack("1112", &defdaten),
+                Gives("1112", "Konvertiere nur gültige Aktenzeichen. " + meldung));
 
-    EXPECT_THAT([&] { verifier.convert("123456@XX", &defdaten); },
+    EXPECT_THAT(
+        [&] { verifier.convert("123456@XX", &defdaten); },
         testing::ThrowsMessage<std::invalid_argument>("Das übergebene Bundeslandkürzel \"XX\" ist nicht gültig."));
     defdaten.unbekannteLaender = {"BE"};
     EXPECT_THROW(verifier.convert("12-345-67898@BE", &defdaten), std::invalid_argument);

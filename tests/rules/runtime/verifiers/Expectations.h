@@ -11,7 +11,8 @@ struct Fall {
     std::int32_t fehlerId;
 };
 
-inline void expectIds(std::string_view typ, const std::vector<Fall>& faelle, const IDefdatenSteuernummer* defdaten = nullptr) {
+inline void expectIds(std::string_view typ, const std::vector<Fall>& faelle,
+                      const IDefdatenSteuernummer* defdaten = nullptr) {
     const IFeldtypVordefiniert& verifier = FeldtypVordefiniertFactory::getVerifier(typ);
     for (const auto& [wert, fehlerId] : faelle)
         EXPECT_EQ(static_cast<std::int32_t>(verifier.check(wert, defdaten)), fehlerId) << typ << " '" << wert << "'";

@@ -15,8 +15,16 @@ protected:
 
 TEST_F(Steuernummer, NamesTheFirstFault) {
     defdaten.negativmuster = {{"9181", "only a beginning"}, {"91810999.*", "barred"}};
-    expectIds("Steuernummer", {{"9181081508155", 0}, {"9181", 1001}, {"9181181508155", 1001}, {"9181081508155\n", 1001},
-        {"9182081508155", 1002}, {"9181000008155", 1003}, {"9181099908155", 1004}, {"9181081508150", 1005}}, &defdaten);
+    expectIds("Steuernummer",
+              {{"9181081508155", 0},
+               {"9181", 1001},
+               {"9181181508155", 1001},
+               {"9181081508155\n", 1001},
+               {"9182081508155", 1002},
+               {"9181000008155", 1003},
+               {"9181099908155", 1004},
+               {"9181081508150", 1005}},
+              &defdaten);
     EXPECT_THAT(defdaten.gefragt, testing::ElementsAre(91, 9181, 815));
 }
 
@@ -26,8 +34,11 @@ TEST_F(Steuernummer, ChecksOnlyTheFormWithoutDefinitionData) {
 
 TEST_F(Steuernummer, EachMethodAcceptsOneCheckDigit) {
     defdaten.summanden = {0, 0, 9, 8, 0, 7, 6, 5, 4, 3, 2, 1};
-    const std::map<std::string, char> pruefziffern{{"11er-Verfahren", '5'}, {"11er-Verfahren-NRW", '6'},
-        {"modifiziertes 11er-Verfahren", '7'}, {"2er-Verfahren", '2'}, {"11er-verfahren", '-'}};
+    const std::map<std::string, char> pruefziffern{{"11er-Verfahren", '5'},
+                                                   {"11er-Verfahren-NRW", '6'},
+                                                   {"modifiziertes 11er-Verfahren", '7'},
+                                                   {"2er-Verfahren", '2'},
+                                                   {"11er-verfahren", '-'}};
     for (const auto& [verfahren, pruefziffer] : pruefziffern) {
         SCOPED_TRACE(verfahren);
         defdaten.verfahren = verfahren;
@@ -47,7 +58,8 @@ TEST_F(Steuernummer, DamagedDefinitionDataThrow) {
 TEST_F(Steuernummer, ConvertsBetweenTheLandsFormAndTheFederalOne) {
     EXPECT_THAT(verifier.convert("181/815/08155@91", &defdaten), Gives("9181081508155"));
     EXPECT_THAT(verifier.convertBack("9181081508155", &defdaten), Gives("181/815/08155@91"));
-    EXPECT_THAT(verifier.convertBack("9181081508150", &defdaten), Gives("9181081508150", "Konvertiere nur gültige Steuernummmern."));
+    EXPECT_THAT(verifier.convertBack("9181081508150", &defdaten),
+                Gives("9181081508150", "Konvertiere nur gültige Steuernummmern."));
 
     defdaten.stellen = {2, 4, 3};
     defdaten.texte = {"0", " ", "", "-"};
@@ -57,7 +69,8 @@ TEST_F(Steuernummer, ConvertsBetweenTheLandsFormAndTheFederalOne) {
 
 TEST_F(Steuernummer, LeavesAMistypedNumberAsItIs) {
     const std::string meldung = "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
-    for (const char* wert : {"181/815/08155@", "181/815/08155@BY", "181/815/08155@09", "181/815/08155@92", "181/81508155@91"})
+    for (const char* wert :
+         {"181/815/08155@", "181/815/08155@BY", "181/815/08155@09", "181/815/08155@92", "181/81508155@91"})
         EXPECT_THAT(verifier.convert(wert, &defdaten), Gives(wert, meldung));
 
     EXPECT_THROW(verifier.convert("181/815/08155", &defdaten), std::runtime_error);
@@ -68,13 +81,16 @@ TEST_F(Steuernummer, LeavesAMistypedNumberAsItIs) {
 }
 
 TEST_F(Steuernummer, TheFederalOneBelongsToNoOffice) {
-    expectIds("Bundessteuernummer", {{"9116001234566", 0}, {"9116001234560", 301}, {"91160012345660", 301}, {"9181081508155", 301}}, &defdaten);
+    expectIds("Bundessteuernummer",
+              {{"9116001234566", 0}, {"9116001234560", 301}, {"91160012345660", 301}, {"9181081508155", 301}},
+              &defdaten);
     EXPECT_THAT(defdaten.gefragt, testing::ElementsAre(91, -1, 12));
     expectIds("Bundessteuernummer", {{"anything", 0}});
 }
 
 TEST_F(Steuernummer, OfficesAndLandCodesComeFromTheDefinitionData) {
-    expectIds("Bundesfinanzamtsnummer", {{"9181", 0}, {"9182", 202}, {"918", 201}, {"91810", 201}, {" 918", 201}}, &defdaten);
+    expectIds("Bundesfinanzamtsnummer", {{"9181", 0}, {"9182", 202}, {"918", 201}, {"91810", 201}, {" 918", 201}},
+              &defdaten);
     expectIds("Laenderkuerzel", {{"BY", 0}, {"XX", 801}}, &defdaten);
     expectIds("Bundesfinanzamtsnummer", {{"anything", 0}});
     expectIds("Laenderkuerzel", {{"XX", 0}});

@@ -23,10 +23,12 @@ DarstellungsKonfiguration konfiguration(bool konvertiere) {
 
 class Feldtyp : public testing::Test {
 protected:
-    VerifierErgebnis validiere(const std::string& typ, const std::string& wert, const DarstellungsKonfiguration& anzeige, bool vorbelegt = false) {
+    VerifierErgebnis validiere(const std::string& typ, const std::string& wert,
+                               const DarstellungsKonfiguration& anzeige, bool vorbelegt = false) {
         const RtExternalIdentifier identifier("feld", {1}, noUsb);
         LoggerImpl logger;
-        return VordefinierterFeldtyp(typ).validiere({wert, identifier, ergebnis, false, anzeige, &defdaten, ValidationLogger(logger), DatenImpl(), vorbelegt});
+        return VordefinierterFeldtyp(typ).validiere(
+            {wert, identifier, ergebnis, false, anzeige, &defdaten, ValidationLogger(logger), DatenImpl(), vorbelegt});
     }
 
     const DarstellungsKonfiguration gespeichert = konfiguration(false);
@@ -37,8 +39,9 @@ protected:
 
 TEST_F(Feldtyp, EveryTypeRefusesNonsenseWithATextOfItsOwn) {
     std::set<std::string> keys;
-    for (const char* name : {"BIC", "IBAN", "UStIdNr", "deutscheUStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ", "Laenderkuerzel", "Steuernummer",
-                             "Bundessteuernummer", "EinheitswertAktenzeichen", "EMail", "Bundesfinanzamtsnummer", "IDNr"}) {
+    for (const char* name :
+         {"BIC", "IBAN", "UStIdNr", "deutscheUStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ", "Laenderkuerzel", "Steuernummer",
+          "Bundessteuernummer", "EinheitswertAktenzeichen", "EMail", "Bundesfinanzamtsnummer", "IDNr"}) {
         const VordefinierterFeldtyp typ(name);
         const VerifierFehlerId id = typ.pruefeWert("XX", &defdaten).getFehlerId();
         EXPECT_NE(lookupFehlertext(typ.getErrorKey(id), id, false), "") << name;
@@ -50,8 +53,10 @@ TEST_F(Feldtyp, EveryTypeRefusesNonsenseWithATextOfItsOwn) {
 
 TEST_F(Feldtyp, AnUnknownNameFailsWhenItIsUsed) {
     const VordefinierterFeldtyp typ("Email");
-    EXPECT_THAT([&] { typ.pruefeWert("a@b.de", nullptr); }, ThrowsMessage<std::runtime_error>("Ungueltiger Vordefinierter Typ"));
-    EXPECT_THAT([&] { typ.getErrorKey(emailUngueltig); }, ThrowsMessage<std::runtime_error>("FeldtypName nicht unterstuetzt!"));
+    EXPECT_THAT([&] { typ.pruefeWert("a@b.de", nullptr); },
+                ThrowsMessage<std::runtime_error>("Ungueltiger Vordefinierter Typ"));
+    EXPECT_THAT([&] { typ.getErrorKey(emailUngueltig); },
+                ThrowsMessage<std::runtime_error>("FeldtypName nicht unterstuetzt!"));
 }
 
 TEST_F(Feldtyp, PrefilledTaxDataPassUnchecked) {
@@ -69,7 +74,8 @@ TEST_F(Feldtyp, ConvertsBeforeItChecksOnlyWhenAskedTo) {
     EXPECT_EQ(unlesbar.getWert(), FormatErgebnis::ungueltig);
     ASSERT_EQ(ergebnis.getMeldungen().size(), 1);
     EXPECT_EQ(ergebnis.getMeldungen()[0].id, "ungueltigeSteuernummer");
-    EXPECT_EQ(ergebnis.getMeldungen()[0].fehlerText, "Feld '$/[]/feld[1]$': Sie haben eine ungültige Steuernummer angegeben.");
+    EXPECT_EQ(ergebnis.getMeldungen()[0].fehlerText,
+              "Feld '$/[]/feld[1]$': Sie haben eine ungültige Steuernummer angegeben.");
 }
 
 TEST_F(Feldtyp, ConvertsInBothDirections) {
@@ -77,7 +83,8 @@ TEST_F(Feldtyp, ConvertsInBothDirections) {
     EXPECT_THAT(typ.konvertiere("9181081508155", getippt, true, &defdaten), Gives("181/815/08155@91"));
     EXPECT_THAT(typ.konvertiere("181/815/08155@91", getippt, false, &defdaten), Gives("9181081508155"));
     EXPECT_THAT(typ.konvertiere("9181081508155", gespeichert, true, &defdaten), Gives("9181081508155"));
-    EXPECT_THAT(typ.konvertiere("", getippt, true, &defdaten), Gives("", "Wert mit der Laenge 0 wird nicht konvertiert."));
+    EXPECT_THAT(typ.konvertiere("", getippt, true, &defdaten),
+                Gives("", "Wert mit der Laenge 0 wird nicht konvertiert."));
 }
 
 } // namespace
