@@ -1,7 +1,6 @@
 #include "reader/Core/Taxonomy/Type.h"
 
 #include <algorithm>
-#include <array>
 
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
@@ -11,7 +10,8 @@ namespace tarmeko_7_43 {
 
 namespace {
 
-constexpr auto numericItemTypes = std::to_array<std::u16string_view>({u"decimalItemType",
+constexpr std::u16string_view numericItemTypes[] = {
+u"decimalItemType",
                                                                       u"floatItemType",
                                                                       u"doubleItemType",
                                                                       u"integerItemType",
@@ -30,7 +30,8 @@ constexpr auto numericItemTypes = std::to_array<std::u16string_view>({u"decimalI
                                                                       u"monetaryItemType",
                                                                       u"sharesItemType",
                                                                       u"pureItemType",
-                                                                      u"fractionItemType"});
+                                                                      u"fractionItemType",
+};
 
 std::u16string_view tagOf(const DOMElement& element) {
     return element.getTagName();
