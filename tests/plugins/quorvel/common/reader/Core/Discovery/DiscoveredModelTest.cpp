@@ -1,6 +1,6 @@
 #include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
 #include "reader/Core/Text/StandardUris.h"
-#include "tests/plugins/quorvel/common/reader/Core/Discovery/DiscoveryRun.h"
+#include "tests/plugins/quorvel/common/reader/Core/Discovery/support/DiscoveryRun.h"
 
 namespace tarmeko_7_43::test {
 namespace {

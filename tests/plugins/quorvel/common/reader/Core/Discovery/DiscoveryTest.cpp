@@ -1,7 +1,7 @@
 #include "reader/Core/Taxonomy/Linkbase.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
-#include "tests/plugins/quorvel/common/reader/Core/Discovery/DiscoveryRun.h"
+#include "tests/plugins/quorvel/common/reader/Core/Discovery/support/DiscoveryRun.h"
 
 namespace tarmeko_7_43::test {
 namespace {

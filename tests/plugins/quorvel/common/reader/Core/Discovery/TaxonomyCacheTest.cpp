@@ -5,7 +5,7 @@
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
-#include "tests/plugins/quorvel/common/reader/Core/Discovery/DiscoveryRun.h"
+#include "tests/plugins/quorvel/common/reader/Core/Discovery/support/DiscoveryRun.h"
 
 namespace tarmeko_7_43::test {
 namespace {
