@@ -1,5 +1,6 @@
 #include "reader/Core/Parser/AnnotatingParser.h"
 
+#include "reader/Core/Parser/ScannerStates.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
 
 #include <xercesc/internal/XMLScanner.hpp>
@@ -25,6 +26,7 @@ DOMElement* AnnotatingParser::createElementNS(const XMLCh* namespaceUri, const X
 void AnnotatingParser::startElement(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
                                     const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount,
                                     bool isEmpty, bool isRoot) {
+    reserveScannerState(*getScanner());
     if (m_filter) {
         const bool keep = m_filter->keep(declaration.getBaseName());
         if (keep || !isEmpty) // An empty element ends only if the base class gets to see it.
