@@ -2,6 +2,7 @@
 
 #include "rules/runtime/boundary/ValidierungsModus.h"
 #include "rules/runtime/formats/FormatDefinitionString.h"
+#include "rules/runtime/formats/FormatDefinitionVordefiniert.h"
 #include "rules/runtime/meta/IMetaDataValidierung.h"
 
 #include <algorithm>
@@ -74,6 +75,11 @@ Pruefergebnis collectAll(ValueSet& values, const FieldReader& reader, const Iter
         values.add(field);
         return true;
     });
+}
+
+bool passesVerifier(const FieldReading& field, std::string_view typeName, const ValidierungsModus& modus) {
+    return FormatDefinitionVordefiniert(unbegrenzt, unbegrenzt, typeName)
+               .checkValue(field.getText(), modus.defdatenSteuernummer) == FormatErgebnis::gueltig;
 }
 
 } // namespace
@@ -166,6 +172,19 @@ Pruefergebnis RuntimeController::kommtEinWertMehrfachVor(const IterationState& s
                                                          const FeldReferenzen& felder) const {
     ValueSet seen(m_reader, felder);
     return m_reader.anyValue(state, felder, [&](const FieldReading& field) { return !seen.add(field); });
+}
+
+Pruefergebnis RuntimeController::istVordefinierterWert(const IterationState& state, const RtIdentifierTemplate& feld,
+                                                       std::string_view typName) const {
+    const FieldReading field = m_reader.read(state, feld);
+    return alsPruefergebnis(field.isFilled() && passesVerifier(field, typName, m_modus));
+}
+
+Pruefergebnis RuntimeController::istKeinVordefinierterWert(const IterationState& state,
+                                                           const RtIdentifierTemplate& feld,
+                                                           std::string_view typName) const {
+    const FieldReading field = m_reader.read(state, feld);
+    return alsPruefergebnis(field.isFilled() && !passesVerifier(field, typName, m_modus));
 }
 
 Pruefergebnis RuntimeController::istNichtImWertebereich(const IterationState& state, const FeldReferenzen& felder,
