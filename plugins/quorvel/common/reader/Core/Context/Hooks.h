@@ -23,6 +23,15 @@ public:
     virtual bool run(ProcessingContext& context) = 0;
 };
 
+/// What the context knows of the catalogue that groups an instance's facts.
+class FactCatalog {
+public:
+    virtual ~FactCatalog() = default;
+
+    /// Drops the groups, so that the next lookup sees the facts as they are then.
+    virtual void invalidate() = 0;
+};
+
 /// A point of the run at which additional checks are made.
 struct AdditionalCheckEntryPoint {
     std::string_view name;

@@ -43,6 +43,7 @@ void ProcessingContext::reset() {
     m_arcDefinitions.clear();
     m_frames.clear();
     m_postProcessors.clear();
+    m_factCatalog.reset();
     m_references.reset();
     m_filing.reset();
     m_schemaRefs.clear();
@@ -164,8 +165,14 @@ const TaxonomyInfo& ProcessingContext::getTaxonomyInfo() const {
     return m_taxonomyInfo ? *m_taxonomyInfo : unrecognised;
 }
 
+void ProcessingContext::invalidateFactCatalog() {
+    if (m_factCatalog)
+        m_factCatalog->invalidate();
+}
+
 void ProcessingContext::setAfterTransfer() {
     m_afterTransfer = true;
+    invalidateFactCatalog();
 }
 
 } // namespace tarmeko_7_43

@@ -28,6 +28,7 @@ class ObjectCache;
 class Tarmeko;
 class Taxonomy;
 class TaxonomyInfo;
+class VytFactCatalog;
 class VytReferences;
 
 enum class Option {
@@ -198,7 +199,11 @@ public:
     void setReferences(std::shared_ptr<VytReferences> references) { m_references = std::move(references); }
     VytReferences* getReferences() const { return m_references.get(); }
 
-    /// Notes that the transfer to the tax balance sheet has been carried out.
+    /// The run's one catalogue. It is empty until the filing names its contexts.
+    VytFactCatalog& getFactCatalog();
+    void invalidateFactCatalog();
+
+    /// Notes that the transfer to the tax balance sheet has been carried out, which invalidates the fact catalogue.
     void setAfterTransfer();
     bool isAfterTransfer() const { return m_afterTransfer; }
 
@@ -235,6 +240,7 @@ private:
     std::shared_ptr<ObjectCache> m_instanceObjects;
     std::shared_ptr<Tarmeko> m_filing;
     std::shared_ptr<VytReferences> m_references;
+    std::unique_ptr<FactCatalog> m_factCatalog;
     bool m_afterTransfer = false;
 };
 

@@ -1,0 +1,37 @@
+#include "reader/Core/Instance/FactIndex.h"
+
+#include <ranges>
+#include <unordered_map>
+
+#include "reader/Core/Instance/Fact.h"
+
+namespace tarmeko_7_43 {
+
+void FactIndex::add(const Fact& fact) {
+    add(fact.getQName(), fact);
+}
+
+Facts FactIndex::find(const QualifiedName& name) const {
+    const auto entry = m_facts.find(name);
+    return entry == m_facts.end() ? Facts() : entry->second;
+}
+
+const Fact* FactIndex::findFirst(const QualifiedName& name) const {
+    const Facts facts = find(name);
+    return facts.empty() ? nullptr : facts.front();
+}
+
+std::optional<std::pair<const Fact*, const Fact*>> findDuplicateFacts(Facts facts) {
+    if (facts.size() < 2)
+        return std::nullopt;
+
+    // Going backwards, the pair that is found last is the first.
+    std::optional<std::pair<const Fact*, const Fact*>> duplicates;
+    std::unordered_map<const Fact*, const Fact*> nextByParent;
+    for (const Fact* fact : facts | std::views::reverse)
+        if (const Fact* next = std::exchange(nextByParent[fact->getParent()], fact))
+            duplicates.emplace(fact, next);
+    return duplicates;
+}
+
+} // namespace tarmeko_7_43
