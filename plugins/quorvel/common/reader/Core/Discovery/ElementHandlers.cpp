@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "reader/Archive/SkippedLinkbases.h"
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Discovery/DomainObjectFactory.h"
 #include "reader/Core/Findings/ResultHandler.h"
@@ -17,28 +18,6 @@
 
 namespace tarmeko_7_43 {
 namespace {
-
-/// How the names of the linkbases end that no check reads.
-constexpr std::u16string_view linkbasesNotValidated[] = {
-    u"label-en.xml",
-    u"label-de-group.xml",
-    u"label-en-group.xml",
-    u"label-guidance-de.xml",
-    u"label-terse60-de.xml",
-    u"label-terse60-en.xml",
-    u"-table-notesTableAnalysisOfLiabilities.xml",
-    u"-table-notesTableAnalysisOfReceivables.xml",
-    u"-table-notesTableStmOfChgInFAssGross.xml",
-    u"-table-notesTableStmOfChgInFAssGrossCond.xml",
-    u"-table-notesTableStmOfChgInFAssNet.xml",
-    u"-table-changesEquityStatementTableDRS7.xml",
-    u"-table-changesEquityStatementTableDRS22K.xml",
-    u"-table-changesEquityStatementTableDRS22P.xml",
-    u"-table-changesEquityAccounts.xml",
-    u"-table-determinationOfTaxableIncomeSpecialCases.xml",
-    u"-table-notesTableStatementOfChangesInFixedAssets.xml",
-    u"-table-notesTableStatementOfChangesInFixedAssetsTanIntan.xml",
-};
 
 /// An element that substitutes for one of these namespaces is part of the machinery of XBRL, and no concept.
 constexpr std::u16string_view structuralNamespaces[] = {ns::xl,       ns::xlink,   ns::link, ns::formula,
@@ -204,8 +183,7 @@ TaxonomyLoader::Children TaxonomyLoader::handleSchemaRef(const DOMElement& refer
 
 TaxonomyLoader::Children TaxonomyLoader::handleLinkbaseRef(const DOMElement& reference) {
     const std::u16string_view href = attributeOf(reference, ns::xlink, u"href");
-    if (m_context.isOptionSet(Option::validateOnly) &&
-        std::ranges::any_of(linkbasesNotValidated, [&](auto ending) { return href.ends_with(ending); }))
+    if (m_context.isOptionSet(Option::validateOnly) && isSkippedLinkbase(href))
         return Children::skip;
 
     const std::u16string_view role = attributeOf(reference, ns::xlink, u"role");

@@ -1,0 +1,41 @@
+#include "reader/ValidationPasses.h"
+
+#include "reader/Core/Context/ProcessingContext.h"
+#include "reader/XbrlValidation/TaxonomyValidator.h"
+
+namespace tarmeko_7_43 {
+namespace {
+
+/// What the log says about a pass.
+struct Pass {
+    std::string_view start;
+    std::string_view outcome;
+};
+
+constexpr Pass xbrlTaxonomy{"Starte Validierung der Taxonomie.", "Taxonomie-Validierung war "};
+constexpr Pass dimensionalTaxonomy{"Starte dimensionale Validierung der Taxonomie.",
+                                   "Dimensionale Taxonomie-Validierung war "};
+constexpr Pass xbrlInstance{"Starte XBRL Validierung des Instanzdokumentes.", "XBRL Instanzdokument-Validierung war "};
+constexpr Pass dimensionalInstance{"Starte dimensionale Validierung der Instanz.",
+                                   "Dimensionale Instanz-Validierung war "};
+
+bool runPass(const Pass& pass, ProcessingContext& context, const auto& checks) {
+    const std::uint64_t errorCountBefore = context.getErrorCount();
+    context.logInfo(pass.start);
+    checks();
+    const bool succeeded = context.getErrorCount() == errorCountBefore;
+    context.logInfo(pass.outcome, succeeded ? "erfolgreich" : "fehlerhaft", ".");
+    return succeeded;
+}
+
+} // namespace
+
+bool validateTaxonomy(const Taxonomy& taxonomy, ProcessingContext& context) {
+    bool valid = runPass(xbrlTaxonomy, context, [&] { TaxonomyValidator::validate(taxonomy, context); });
+    if (context.isOptionSet(Option::dimensionalValidation))
+        valid &=
+            runPass(dimensionalTaxonomy, context, [&] { TaxonomyValidator::validateDimensional(taxonomy, context); });
+    return valid;
+}
+
+} // namespace tarmeko_7_43

@@ -1,0 +1,15 @@
+#pragma once
+
+/// Each pass logs its start and its outcome, and has succeeded if the run reported nothing during it.
+namespace tarmeko_7_43 {
+
+class Instance;
+class ProcessingContext;
+class Taxonomy;
+
+/// Both run the pass of XBRL 2.1 and then, with "dimensionalValidation", that of XBRL Dimensions, also after the first
+/// has failed. True if all succeeded.
+bool validateTaxonomy(const Taxonomy& taxonomy, ProcessingContext& context);
+bool validateInstance(const Instance& instance, ProcessingContext& context);
+
+} // namespace tarmeko_7_43
