@@ -61,8 +61,8 @@ public:
 
     /// Unordered when either number is invalid.
     std::partial_ordering operator<=>(const RationalNumber& other) const;
-    bool operator==(const RationalNumber& other) const { return (*this <=> other) == 0; }
-    bool operator!=(const RationalNumber& other) const { return *this < other || *this > other; }
+    friend bool operator==(const RationalNumber& a, const RationalNumber& b) { return (a <=> b) == 0; }
+    friend bool operator!=(const RationalNumber& a, const RationalNumber& b) { return a < b || a > b; }
 
     RationalNumber betrag() const;
     RationalNumber negiert() const;
