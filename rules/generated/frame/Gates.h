@@ -150,4 +150,19 @@ inline constexpr Field closingCapital = "gaap:table.kke.allKindsOfEquityAccounts
 
 inline constexpr Gate withCapitalAccounts{[] { return anyFilled(rows(closingCapital)); }};
 
+/// The closing balances of single accounts, of the general and of the limited partners.
+namespace closing {
+inline constexpr Field unpaidByGeneralPartners =
+    "gaap:table.kke.allKindsOfEquityAccounts.unlimPartners.uncallContribGP_taxBal_sumYearEnd.valueOf";
+inline constexpr Field unpaidByLimitedPartners =
+    "gaap:table.kke.allKindsOfEquityAccounts.limPartners.uncallContribGP_taxBal_sumYearEnd.valueOf";
+inline constexpr Field reservesOfGeneralPartners =
+    "gaap:table.kke.allKindsOfEquityAccounts.unlimPartners.participReserves_taxBal_sumYearEnd.valueOf";
+inline constexpr Field reservesOfLimitedPartners =
+    "gaap:table.kke.allKindsOfEquityAccounts.limPartners.participReserves_taxBal_sumYearEnd.valueOf";
+} // namespace closing
+
+/// The deficit that capital does not cover, as the equity side shows it.
+inline constexpr Field uncoveredDeficit = "gaap:bs.eqLiab.equity.deficitNotCoveredByCapital";
+
 } // namespace vexo_bilanz_13
