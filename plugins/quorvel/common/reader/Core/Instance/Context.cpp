@@ -34,10 +34,10 @@ int compareParts(const Part* a, const Part* b) {
 
 } // namespace
 
-Context::DimensionMember::DimensionMember(const DOMElement& element, Container container)
+Context::DimensionMember::DimensionMember(const DOMElement& element, ContextElement container)
     : m_element(&element), m_container(container),
       m_dimension(QualifiedName::withDefaultNamespace(attributeOf(element, u"dimension"), element)) {
-    if (localNameOf(element) == u"explicitMember")
+    if (isExplicit())
         m_member = QualifiedName::withDefaultNamespace(textContentOf(element), element);
     else
         m_typedContent = element.getFirstElementChild();
@@ -45,9 +45,13 @@ Context::DimensionMember::DimensionMember(const DOMElement& element, Container c
         m_typedText = textContentOf(*m_typedContent);
 }
 
+bool Context::DimensionMember::isExplicit() const {
+    return localNameOf(*m_element) == u"explicitMember";
+}
+
 void Context::collectDimensionMembers() {
-    m_scenarioDimensional = collectMembersOf(getScenario(), DimensionMember::Container::scenario);
-    m_segmentDimensional = collectMembersOf(getSegment(), DimensionMember::Container::segment);
+    m_scenarioDimensional = collectMembersOf(getScenario(), ContextElement::scenario);
+    m_segmentDimensional = collectMembersOf(getSegment(), ContextElement::segment);
     std::ranges::stable_sort(m_members, std::greater(), sortKeyOf);
 
     for (const DimensionMember& member : m_members) {
@@ -57,7 +61,7 @@ void Context::collectDimensionMembers() {
     }
 }
 
-bool Context::collectMembersOf(const InstancePart* part, DimensionMember::Container container) {
+bool Context::collectMembersOf(const InstancePart* part, ContextElement container) {
     if (!part)
         return true;
     bool onlyMembers = true;

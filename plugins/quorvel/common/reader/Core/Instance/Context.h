@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/Core/Dimensions/PrimaryItem.h"
 #include "reader/Core/Instance/Entity.h"
 #include "reader/Core/Instance/FactIndex.h"
 #include "reader/Core/Instance/Period.h"
@@ -17,15 +18,15 @@ public:
     /// An `explicitMember` or `typedMember` element. Its texts are taken as they stand.
     class DimensionMember {
     public:
-        enum class Container { segment, scenario };
-
-        DimensionMember(const xercesc::DOMElement& element, Container container);
+        DimensionMember(const xercesc::DOMElement& element, ContextElement container);
 
         const xercesc::DOMElement& getElement() const { return *m_element; }
-        Container getContextElement() const { return m_container; }
+        ContextElement getContextElement() const { return m_container; }
         const QualifiedName& getDimension() const { return m_dimension; }
 
-        /// Whether this is a `typedMember` with an element in it.
+        /// Whether the element is an `explicitMember`.
+        bool isExplicit() const;
+        /// Whether it is a `typedMember` with an element in it.
         bool isTyped() const { return m_typedContent != nullptr; }
         /// Empty unless this is an `explicitMember`.
         const QualifiedName& getMember() const { return m_member; }
@@ -35,7 +36,7 @@ public:
 
     private:
         const xercesc::DOMElement* m_element;
-        Container m_container;
+        ContextElement m_container;
         QualifiedName m_dimension;
         QualifiedName m_member;
         const xercesc::DOMElement* m_typedContent = nullptr;
@@ -91,7 +92,7 @@ public:
 
 private:
     /// False if the part holds anything but members.
-    bool collectMembersOf(const InstancePart* part, DimensionMember::Container container);
+    bool collectMembersOf(const InstancePart* part, ContextElement container);
 
     const Period* m_period = nullptr;
     const Entity* m_entity = nullptr;

@@ -18,11 +18,6 @@ XbrlDecimals readDecimals(const DOMElement& element, std::u16string_view attribu
     return decimals;
 }
 
-bool canHavePrecision(const Type& type) {
-    return type.getTypeDefinition() &&
-           type.getBaseType().getLocalName().find(u"fractionItemType") == std::u16string::npos;
-}
-
 } // namespace
 
 void Fact::read(const DOMElement& element, ProcessingContext& context) {
@@ -52,12 +47,19 @@ void Fact::logCreation(ProcessingContext& context) const {
 }
 
 void Fact::updateInferredPrecision() {
-    if (!canHavePrecision(m_concept.getType()))
+    if (!canHavePrecision())
         return;
     if (m_decimals.isSet())
         m_inferredPrecision = m_decimals.isINF() ? unlimitedPrecision : inferPrecision(m_value, m_decimals.getValue());
     else if (m_precision.isSet())
         m_inferredPrecision = m_precision.isINF() ? unlimitedPrecision : m_precision.getValue();
+}
+
+bool Fact::isInside(const Fact& tuple) const {
+    const Fact* ancestor = m_parent;
+    while (ancestor && ancestor != &tuple)
+        ancestor = ancestor->m_parent;
+    return ancestor != nullptr;
 }
 
 const std::u16string& Fact::getValue() const {

@@ -40,10 +40,14 @@ public:
     /// Null if the reference is absent, as it is on a tuple, or names nothing of its kind.
     const Context* getContext() const { return m_context; }
     const Unit* getUnit() const { return m_unit; }
+    /// The id of the context; empty if there is none.
+    std::u16string_view getContextId() const { return m_context ? m_contextRef : std::u16string_view(); }
 
     /// The tuple around the fact; null at top level.
     const Fact* getParent() const { return m_parent; }
     bool hasSameParent(const Fact& other) const { return m_parent == other.m_parent; }
+    /// Whether the tuple is around the fact, at any depth.
+    bool isInside(const Fact& tuple) const;
     Facts getChildren() const { return m_children; }
     std::span<const Footnote* const> getFootnotes() const { return m_footnotes; }
 
@@ -60,6 +64,10 @@ public:
     /// Throws `std::runtime_error`. Pass the fact as its own handler where a bad number is not worth a finding.
     [[noreturn]] void handleError(std::string_view literal, std::string_view reason, const Fact* origin) const override;
 
+    /// False for a fraction, and for a fact whose type is unknown.
+    bool canHavePrecision() const {
+        return m_concept.getType().getTypeDefinition() && !m_concept.getType().isFraction();
+    }
     const XbrlDecimals& getDecimals() const { return m_decimals; }
     const XbrlDecimals& getPrecision() const { return m_precision; }
     /// The number of significant digits, from `decimals` or else from `precision`.

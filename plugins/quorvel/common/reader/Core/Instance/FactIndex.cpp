@@ -1,5 +1,6 @@
 #include "reader/Core/Instance/FactIndex.h"
 
+#include <algorithm>
 #include <ranges>
 #include <unordered_map>
 
@@ -19,6 +20,14 @@ Facts FactIndex::find(const QualifiedName& name) const {
 const Fact* FactIndex::findFirst(const QualifiedName& name) const {
     const Facts facts = find(name);
     return facts.empty() ? nullptr : facts.front();
+}
+
+Facts findFactsInside(const Fact* tuple, Facts facts) {
+    if (!tuple)
+        return facts;
+    // The content of a tuple is read in one stretch, right after the tuple itself.
+    const auto first = std::ranges::upper_bound(facts, tuple, CreationOrder());
+    return {first, std::partition_point(first, facts.end(), [&](const Fact* fact) { return fact->isInside(*tuple); })};
 }
 
 std::optional<std::pair<const Fact*, const Fact*>> findDuplicateFacts(Facts facts) {

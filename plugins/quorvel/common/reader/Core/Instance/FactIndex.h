@@ -41,6 +41,9 @@ private:
     std::map<std::reference_wrapper<const QualifiedName>, std::vector<const Fact*>, std::less<QualifiedName>> m_facts;
 };
 
+/// Those of the facts that lie in the tuple, at any depth; all for null. They must be in document order.
+Facts findFactsInside(const Fact* tuple, Facts facts);
+
 /// The first of the facts that shares its parent with another, and the first such other. Top level counts as a parent.
 std::optional<std::pair<const Fact*, const Fact*>> findDuplicateFacts(Facts facts);
 

@@ -31,6 +31,10 @@ public:
     bool isSharesItemType() const { return isItemType(u"sharesItemType"); }
     bool isBooleanItemType() const { return isItemType(u"booleanItemType"); }
     bool isFractionItemType() const { return isItemType(u"fractionItemType"); }
+    /// Also holds where the name of the base type only contains "fractionItemType".
+    bool isFraction() const {
+        return isFractionItemType() || m_baseType.getLocalName().find(u"fractionItemType") != std::u16string::npos;
+    }
 
     /// Whether the content is simple; true while unresolved.
     bool isSimple() const { return m_simple; }

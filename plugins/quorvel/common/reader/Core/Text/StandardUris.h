@@ -29,6 +29,11 @@ inline constexpr std::u16string_view variable = u"http://xbrl.org/2008/variable"
 inline constexpr std::u16string_view generic = u"http://xbrl.org/2008/generic";
 inline constexpr std::u16string_view table = u"http://xbrl.org/2014/table";
 
+/// Whether XBRL 2.1 keeps the attributes of this namespace for itself, so that no tuple may have them.
+constexpr bool isReserved(std::u16string_view uri) {
+    return uri == xbrli || uri == xlink || uri == link || uri == xl;
+}
+
 /// Whether this is one of the two namespaces of the host's envelope.
 constexpr bool isEnvelope(std::u16string_view uri) {
     return uri == vexo::build::envelopeNamespace16 || uri == vexo::build::envelopeNamespace2002_16;

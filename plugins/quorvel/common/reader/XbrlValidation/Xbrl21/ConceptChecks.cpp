@@ -17,17 +17,8 @@ std::vector<const DOMElement*> findInTupleType(const Concept& subject, std::u16s
     return findDescendantElements(*type, ns::xsd, localName);
 }
 
-bool isFraction(const Type& type) {
-    return type.isFractionItemType() ||
-           type.getBaseType().getLocalName().find(u"fractionItemType") != std::u16string::npos;
-}
-
 bool isMonetary(const Concept& item) {
     return item.hasType(ns::xbrli, u"monetaryItemType") || item.getType().isMonetaryItemType();
-}
-
-bool isReservedNamespace(std::u16string_view uri) {
-    return uri == ns::xbrli || uri == ns::xlink || uri == ns::link || uri == ns::xl;
 }
 
 } // namespace
@@ -43,7 +34,7 @@ void checkUnerlaubtesPeriodType(const Concept& subject, ProcessingContext& conte
 }
 
 void checkItemMitComplexContent(const Concept& subject, ProcessingContext& context) {
-    if (!subject.isTuple() && !subject.getType().isSimple() && !isFraction(subject.getType()))
+    if (!subject.isTuple() && !subject.getType().isSimple() && !subject.getType().isFraction())
         report<FehlerItemMitComplexContent>(subject, "5.1.1.3", context);
 }
 
@@ -52,7 +43,7 @@ void checkTupleKonzeptAttributNamespace(const Concept& subject, ProcessingContex
         if (!attribute->hasAttribute(u"ref"))
             continue;
         const auto name = QualifiedName::withDefaultNamespace(attributeOf(*attribute, u"ref"), *attribute);
-        if (isReservedNamespace(name.getNamespaceUri()))
+        if (ns::isReserved(name.getNamespaceUri()))
             report<FehlerTupleKonzeptAttributNamespace>(subject, name.getLocalName(), name.getNamespaceUri(), "5.9",
                                                         context);
     }
