@@ -1,6 +1,7 @@
 #include "host/cli/Commands.h"
 
 #include "host/api/FileSystem.h"
+#include "host/print/PrintEngine.h"
 #include "vexo/SettingKeys.h"
 
 #include <algorithm>
@@ -53,6 +54,33 @@ ExitStatus Commands::check(const std::vector<std::string>& files) {
         worst = std::max(worst, status);
     }
     return worst;
+}
+
+ExitStatus Commands::print(const std::string& file, const std::string& pdf) {
+    auto options = taxCase();
+    options.druckGewuenscht = true;
+    options.vorschau = true;
+    options.pdfDateiname = pdf;
+
+    std::error_code ignored;
+    const bool existed = exists(std::filesystem::symlink_status(pdf, ignored));
+    const auto status = conclude(file, [&]() -> Verdict {
+        auto submission = submit(file, options);
+        const auto verdict = check(file, submission);
+        if (verdict.status != ExitStatus::noErrors)
+            return {verdict.status, "nicht gedruckt; " + verdict.text};
+
+        print::PrintEngine engine;
+        if (const auto code = submission.print(engine); code != ResultCode::ok)
+            return {ExitStatus::notChecked,
+                    "nicht gedruckt: " + describe(code) + (engine.failure().empty() ? "" : ' ' + engine.failure())};
+        return {verdict.status, verdict.text + "; gedruckt nach " + pdf};
+    });
+
+    // The check has made the file, empty, to see whether it can.
+    if (status != ExitStatus::noErrors && !existed)
+        std::filesystem::remove(pdf, ignored);
+    return status;
 }
 
 ExitStatus Commands::lists(const std::string& field) {
@@ -117,6 +145,7 @@ HostContext Commands::context() const {
 ProcessingOptions Commands::taxCase() const {
     ProcessingOptions options;
     options.testfall = m_options.testCase;
+    options.testmerker = m_options.testCase ? "1" : "000000000";
     options.unterfallart = "Bilanz_6.6";
     return options;
 }

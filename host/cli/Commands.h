@@ -27,6 +27,9 @@ public:
     /// A file that cannot be checked does not stop the others.
     ExitStatus check(const std::vector<std::string>& files);
 
+    /// Checks a filing and, if it has no errors, prints a preview of it. A failure leaves no new file behind.
+    ExitStatus print(const std::string& file, const std::string& pdf);
+
     /// The select list of one field, or all of them for an empty name.
     ExitStatus lists(const std::string& field);
 

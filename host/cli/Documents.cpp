@@ -1,86 +1,21 @@
 #include "host/cli/Documents.h"
 
-#include "xerces/XercesGuard.h"
+#include "host/api/XmlElement.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/TransService.hpp>
-
-#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <memory>
-#include <stdexcept>
 
 namespace vexo::host {
 namespace {
 
-std::string toUtf8(const std::u16string& text) {
-    const xercesc::TranscodeToStr bytes(text.c_str(), text.size(), "UTF-8");
-    return {reinterpret_cast<const char*>(bytes.str()), bytes.length()};
+/// Both documents are a root with records, and a record is a list of named texts.
+std::vector<XmlElement> recordsOf(std::string_view document) {
+    return document.empty() ? std::vector<XmlElement>() : parseXml(document).children;
 }
 
-/// Both documents are a root with records, and a record is a list of named texts.
-struct Record {
-    struct Item {
-        std::u16string name;
-        std::u16string text;
-    };
-
-    std::u16string name;
-    std::vector<Item> items;
-
-    std::string text(std::u16string_view itemName) const {
-        const auto item = std::ranges::find(items, itemName, &Item::name);
-        return item == items.end() ? std::string() : toUtf8(item->text);
-    }
-};
-
-class RecordCollector final : public xercesc::DefaultHandler {
-public:
-    std::vector<Record> records;
-
-    void startElement(const XMLCh*, const XMLCh* localName, const XMLCh*, const xercesc::Attributes&) override {
-        ++m_depth;
-        if (m_depth == recordDepth)
-            records.push_back({localName});
-        else if (m_depth == itemDepth)
-            records.back().items.push_back({localName});
-    }
-
-    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { --m_depth; }
-
-    void characters(const XMLCh* text, XMLSize_t length) override {
-        if (m_depth == itemDepth)
-            records.back().items.back().text.append(text, length);
-    }
-
-    void fatalError(const xercesc::SAXParseException& error) override {
-        throw std::runtime_error("Die Antwort des Plug-ins ist nicht lesbar: " + toUtf8(error.getMessage()));
-    }
-
-private:
-    static constexpr int recordDepth = 2;
-    static constexpr int itemDepth = 3;
-
-    int m_depth = 0;
-};
-
-/// The caller holds a guard.
-std::vector<Record> readRecords(std::string_view document) {
-    RecordCollector collector;
-    if (!document.empty()) {
-        const std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
-        parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
-        parser->setFeature(xercesc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-        parser->setContentHandler(&collector);
-        parser->setErrorHandler(&collector);
-        parser->parse(
-            xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(document.data()), document.size(), "Antwort"));
-    }
-    return std::move(collector.records);
+std::string itemOf(const XmlElement& record, std::string_view name) {
+    const auto* item = record.child(name);
+    return item ? item->text : std::string();
 }
 
 /// Moves a leading "[57,9] " from the text into line and column.
@@ -96,12 +31,12 @@ void takePosition(Finding& finding) {
     finding.text.erase(0, length);
 }
 
-Finding toFinding(const Record& record, Finding::Severity severity, std::u16string_view codeItem) {
+Finding toFinding(const XmlElement& record, Finding::Severity severity, std::string_view codeItem) {
     Finding finding{.severity = severity,
-                    .code = record.text(codeItem),
-                    .text = record.text(u"Text"),
-                    .field = record.text(u"Feldidentifikator")};
-    std::sscanf(record.text(u"Mehrfachzeilenindex").c_str(), "%" SCNu64, &finding.row);
+                    .code = itemOf(record, codeItem),
+                    .text = itemOf(record, "Text"),
+                    .field = itemOf(record, "Feldidentifikator")};
+    std::sscanf(itemOf(record, "Mehrfachzeilenindex").c_str(), "%" SCNu64, &finding.row);
     takePosition(finding);
     return finding;
 }
@@ -109,25 +44,22 @@ Finding toFinding(const Record& record, Finding::Severity severity, std::u16stri
 } // namespace
 
 std::vector<Finding> readFindings(std::string_view resultDocument) {
-    const XercesGuard xerces;
     std::vector<Finding> findings;
-    for (const auto& record : readRecords(resultDocument)) {
-        if (record.name == u"FehlerRegelpruefung")
-            findings.push_back(toFinding(record, Finding::Severity::error, u"FachlicheFehlerId"));
-        else if (record.name == u"Hinweis")
-            findings.push_back(toFinding(record, Finding::Severity::hint, u"FachlicheHinweisId"));
+    for (const auto& record : recordsOf(resultDocument)) {
+        if (record.name == "FehlerRegelpruefung")
+            findings.push_back(toFinding(record, Finding::Severity::error, "FachlicheFehlerId"));
+        else if (record.name == "Hinweis")
+            findings.push_back(toFinding(record, Finding::Severity::hint, "FachlicheHinweisId"));
     }
     return findings;
 }
 
 std::vector<SelectList> readSelectLists(std::string_view selectListDocument) {
-    const XercesGuard xerces;
     std::vector<SelectList> lists;
-    for (const auto& record : readRecords(selectListDocument)) {
-        auto& list = lists.emplace_back(SelectList{.field = record.text(u"Feldkennung")});
-        for (const auto& item : record.items)
-            if (item.name == u"ListenElement")
-                list.values.push_back(toUtf8(item.text));
+    for (const auto& record : recordsOf(selectListDocument)) {
+        auto& list = lists.emplace_back(SelectList{.field = itemOf(record, "Feldkennung")});
+        for (const auto* value : record.childrenNamed("ListenElement"))
+            list.values.push_back(value->text);
     }
     return lists;
 }

@@ -1,5 +1,7 @@
 #include "host/cli/Plugin.h"
 
+#include "host/api/XmlElement.h"
+
 #include <algorithm>
 #include <dlfcn.h>
 #include <stdexcept>
@@ -36,6 +38,7 @@ Plugin::Plugin(const std::filesystem::path& path)
     if (!m_library)
         throw std::runtime_error(std::string("Das Plug-in lässt sich nicht laden: ") + dlerror());
 
+    startXerces();
     try {
         if (!exported<decltype(vexo_plugin2_initialize)>("vexo_plugin2_initialize")(*this))
             throw std::runtime_error("Das Plug-in lässt sich nicht initialisieren.");

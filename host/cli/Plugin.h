@@ -2,7 +2,6 @@
 
 #include "host/api/HostContext.h"
 #include "vexo/PluginExports.h"
-#include "xerces/XercesGuard.h"
 
 #include <filesystem>
 #include <memory>
@@ -58,8 +57,6 @@ private:
     template <typename Service>
     std::unique_ptr<Service> createService(plugin2::iface::ServiceType type, const HostContext& context) const;
 
-    /// Taken first, so that the host never starts Xerces while a thread of the plug-in does.
-    XercesGuard m_xerces;
     std::unique_ptr<void, int (*)(void*)> m_library;
     Versions m_versions;
     std::vector<Registration> m_registrations;

@@ -23,6 +23,8 @@ struct Arguments {
     std::function<ExitStatus(Commands&)> command;
 
     std::vector<std::string> files;
+    std::string file;
+    std::string pdf;
     std::string field;
 };
 
@@ -63,6 +65,10 @@ void declareCommands(CLI::App& app, Arguments& arguments) {
         [&](Commands& commands) { return commands.check(arguments.files); })
         ->add_option("FILE", arguments.files, "An envelope with one XBRL instance")
         ->required();
+    auto* print = add("print", "Check a filing and, if it has no errors, print its transmission record as a preview",
+                      [&](Commands& commands) { return commands.print(arguments.file, arguments.pdf); });
+    print->add_option("FILE", arguments.file, "An envelope with one XBRL instance")->required();
+    print->add_option("-o,--output", arguments.pdf, "The PDF file to write")->type_name("FILE")->required();
     add("lists", "Show the select lists", [&](Commands& commands) {
         return commands.lists(arguments.field);
     })->add_option("FIELD", arguments.field, "Only the list of this field");
