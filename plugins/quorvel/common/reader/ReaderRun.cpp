@@ -122,6 +122,7 @@ void ReaderRun::processInstances(std::span<const std::shared_ptr<Instance>> inst
             throw runtimeError("SteuerFallFeldWerte nicht verfügbar.");
     }
     for (const std::shared_ptr<Instance>& instance : instances) {
+        validateInstance(*instance, m_context);
         reportProgress(ProgressStep::instanceValidated);
         for (IReaderExtension* extension : m_extensions)
             extension->checkInstance(*instance, m_context.getTaxonomy(), m_context.getTaxonomyInfo());

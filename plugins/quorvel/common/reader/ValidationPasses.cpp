@@ -1,7 +1,10 @@
 #include "reader/ValidationPasses.h"
 
 #include "reader/Core/Context/ProcessingContext.h"
+#include "reader/InstanceValidator.h"
+#include "reader/XbrlValidation/Dimensions/DimensionalValidatingInstancePartHandler.h"
 #include "reader/XbrlValidation/TaxonomyValidator.h"
+#include "reader/XbrlValidation/Xbrl21/XbrlValidatingInstancePartHandler.h"
 
 namespace tarmeko_7_43 {
 namespace {
@@ -28,6 +31,11 @@ bool runPass(const Pass& pass, ProcessingContext& context, const auto& checks) {
     return succeeded;
 }
 
+template <class Handler>
+void validateWith(const Instance& instance, ProcessingContext& context) {
+    InstanceValidator(std::make_unique<Handler>()).validate(instance, context);
+}
+
 } // namespace
 
 bool validateTaxonomy(const Taxonomy& taxonomy, ProcessingContext& context) {
@@ -35,6 +43,15 @@ bool validateTaxonomy(const Taxonomy& taxonomy, ProcessingContext& context) {
     if (context.isOptionSet(Option::dimensionalValidation))
         valid &=
             runPass(dimensionalTaxonomy, context, [&] { TaxonomyValidator::validateDimensional(taxonomy, context); });
+    return valid;
+}
+
+bool validateInstance(const Instance& instance, ProcessingContext& context) {
+    bool valid =
+        runPass(xbrlInstance, context, [&] { validateWith<XbrlValidatingInstancePartHandler>(instance, context); });
+    if (context.isOptionSet(Option::dimensionalValidation))
+        valid &= runPass(dimensionalInstance, context,
+                         [&] { validateWith<DimensionalValidatingInstancePartHandler>(instance, context); });
     return valid;
 }
 
