@@ -88,7 +88,7 @@ void walkFields(DataSetServiceVexoDataImpl& dataSet, FormatState& state, const A
     const auto& daten = *dataSet.getPrintDaten();
     OpenAreas areas(state, attendants);
     for (const auto values = daten.getIterator(); values->hasNext(); values->next()) {
-        const auto& identifier = *values->getIdentifier();
+        const auto& identifier = values->getIdentifier();
         const auto field = DataItemDataFieldFactory().createDataField(daten, identifier);
         areas.moveTo(areasOf(*field, identifier.getIndizes().front()));
 

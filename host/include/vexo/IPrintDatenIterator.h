@@ -11,12 +11,12 @@ class VEXO_API IPrintDatenIterator {
 public:
     virtual ~IPrintDatenIterator() = default;
 
-    /// True while the iterator stands on a value.
+    /// True while the iterator stands on a value. Only then may the other operations be called.
     virtual bool hasNext() const = 0;
     virtual void next() = 0;
 
-    /// Owned by the block; null past the end.
-    virtual const IPrintIdentifier* getIdentifier() const = 0;
+    /// Owned by the block.
+    virtual const IPrintIdentifier& getIdentifier() const = 0;
     virtual std::string getWert() const = 0;
 };
 
