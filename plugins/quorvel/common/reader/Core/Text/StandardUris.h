@@ -47,6 +47,7 @@ inline constexpr std::u16string_view base = u"http://www.xbrl.org/2003/role/";
 inline constexpr std::u16string_view link = u"http://www.xbrl.org/2003/role/link";
 inline constexpr std::u16string_view label = u"http://www.xbrl.org/2003/role/label";
 inline constexpr std::u16string_view reference = u"http://www.xbrl.org/2003/role/reference";
+inline constexpr std::u16string_view mandatoryDisclosureRef = u"http://www.xbrl.org/2003/role/mandatoryDisclosureRef";
 inline constexpr std::u16string_view footnote = u"http://www.xbrl.org/2003/role/footnote";
 
 inline constexpr std::u16string_view calculationLinkbaseRef = u"http://www.xbrl.org/2003/role/calculationLinkbaseRef";
