@@ -1,7 +1,11 @@
 #include "reader/ReaderRun.h"
 
 #include "reader/CheckSchemaRef4Tarmeko.h"
+#include "reader/Core/Filing/Tarmeko.h"
+#include "reader/Core/Filing/VytReferences.h"
 #include "reader/Core/Instance/InstanceReader.h"
+#include "reader/Core/Instance/VytFactCatalog.h"
+#include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/Serialization.h"
@@ -44,6 +48,8 @@ void ReaderRun::configureDiscovery() {
 
     m_discovery.beforePublishing([this](Taxonomy& taxonomy, ProcessingContext& context) {
         m_taxonomyValid = validateTaxonomy(taxonomy, context);
+        if (!context.getTaxonomyInfo().isDefault())
+            taxonomy.getAnnex().emplace<TaxonomyIndex>(taxonomy, context.getTaxonomyInfo());
     });
 }
 
@@ -115,7 +121,8 @@ void ReaderRun::processPayload(const DOMDocument& document, FeldInfoIterator* fi
 
 void ReaderRun::processInstances(std::span<const std::shared_ptr<Instance>> instances, FeldInfoIterator* fieldInfos,
                                  SteuerFallFeldWerte* fieldValues) {
-    if (m_context.isOptionSet(Option::vytValidation)) {
+    const bool isFiling = m_context.isOptionSet(Option::vytValidation);
+    if (isFiling) {
         if (!fieldInfos)
             throw runtimeError("FeldInfoIterator nicht verfügbar.");
         if (!fieldValues)
@@ -124,9 +131,26 @@ void ReaderRun::processInstances(std::span<const std::shared_ptr<Instance>> inst
     for (const std::shared_ptr<Instance>& instance : instances) {
         validateInstance(*instance, m_context);
         reportProgress(ProgressStep::instanceValidated);
+        if (isFiling)
+            processFiling(*instance);
         for (IReaderExtension* extension : m_extensions)
             extension->checkInstance(*instance, m_context.getTaxonomy(), m_context.getTaxonomyInfo());
+        if (isFiling)
+            reportProgress(ProgressStep::valuesHandedBack);
     }
+    m_context.setReferences(nullptr);
+}
+
+void ReaderRun::processFiling(Instance& instance) {
+    m_resultHandler.registerVersionDependentHandlers(m_context.getTaxonomyInfo().getVersion());
+    const auto filing = std::make_shared<Tarmeko>(instance, m_resultHandler, m_context);
+    m_context.setInstance(filing);
+    const auto relevantContexts = std::views::values(filing->getContexts().getRelevantContextsById());
+    m_context.getFactCatalog().setContexts({relevantContexts.begin(), relevantContexts.end()});
+    m_context.setReferences(std::make_shared<VytReferences>(*filing));
+
+    validateFiling(*filing, m_settings.filingMode, m_resultHandler, m_context);
+    reportProgress(ProgressStep::filingValidated);
 }
 
 RunResult ReaderRun::wentThrough() const {

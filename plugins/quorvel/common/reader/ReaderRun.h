@@ -44,6 +44,7 @@ private:
     void processPayload(const DOMDocument& document, FeldInfoIterator* fieldInfos, SteuerFallFeldWerte* fieldValues);
     void processInstances(std::span<const std::shared_ptr<Instance>> instances, FeldInfoIterator* fieldInfos,
                           SteuerFallFeldWerte* fieldValues);
+    void processFiling(Instance& instance);
     RunResult wentThrough() const;
 
     void reportProgress(ProgressStep step);

@@ -1,8 +1,10 @@
 #include "reader/ValidationPasses.h"
 
 #include "reader/Core/Context/ProcessingContext.h"
+#include "reader/Core/Filing/Tarmeko.h"
 #include "reader/InstanceValidator.h"
 #include "reader/XbrlValidation/Dimensions/DimensionalValidatingInstancePartHandler.h"
+#include "reader/XbrlValidation/Filing/FilingPasses.h"
 #include "reader/XbrlValidation/TaxonomyValidator.h"
 #include "reader/XbrlValidation/Xbrl21/XbrlValidatingInstancePartHandler.h"
 
@@ -21,19 +23,24 @@ constexpr Pass dimensionalTaxonomy{"Starte dimensionale Validierung der Taxonomi
 constexpr Pass xbrlInstance{"Starte XBRL Validierung des Instanzdokumentes.", "XBRL Instanzdokument-Validierung war "};
 constexpr Pass dimensionalInstance{"Starte dimensionale Validierung der Instanz.",
                                    "Dimensionale Instanz-Validierung war "};
+constexpr Pass filingRules{"Starte Tarmeko Validierung des Instanzdokumentes.",
+                           "Tarmeko Instanzdokument-Validierung war "};
+
+bool conclude(const Pass& pass, bool succeeded, ProcessingContext& context) {
+    context.logInfo(pass.outcome, succeeded ? "erfolgreich" : "fehlerhaft", ".");
+    return succeeded;
+}
 
 bool runPass(const Pass& pass, ProcessingContext& context, const auto& checks) {
     const std::uint64_t errorCountBefore = context.getErrorCount();
     context.logInfo(pass.start);
     checks();
-    const bool succeeded = context.getErrorCount() == errorCountBefore;
-    context.logInfo(pass.outcome, succeeded ? "erfolgreich" : "fehlerhaft", ".");
-    return succeeded;
+    return conclude(pass, context.getErrorCount() == errorCountBefore, context);
 }
 
 template <class Handler>
-void validateWith(const Instance& instance, ProcessingContext& context) {
-    InstanceValidator(std::make_unique<Handler>()).validate(instance, context);
+void validateWith(const Instance& instance, ProcessingContext& context, auto&... handlerArguments) {
+    InstanceValidator(std::make_unique<Handler>(handlerArguments...)).validate(instance, context);
 }
 
 } // namespace
@@ -53,6 +60,22 @@ bool validateInstance(const Instance& instance, ProcessingContext& context) {
         valid &= runPass(dimensionalInstance, context,
                          [&] { validateWith<DimensionalValidatingInstancePartHandler>(instance, context); });
     return valid;
+}
+
+bool validateFiling(Tarmeko& filing, bool filingMode, const ResultHandler& results, ProcessingContext& context) {
+    if (!filingMode)
+        return conclude(filingRules, true, context);
+
+    const Instance& instance = filing.getInstance();
+    return runPass(filingRules, context, [&] {
+        validateWith<TarmekoValidatingInstancePartHandler>(instance, context, results, context);
+        if (filing.evaluateTransfer()) {
+            context.setAfterTransfer();
+            validateWith<TarmekoValidatingInstancePartHandlerAfterTransfer>(instance, context, results, context);
+        }
+        context.invalidateFactCatalog();
+        validateWith<TarmekoValidatingInstancePartHandlerFinal>(instance, context, results, context);
+    });
 }
 
 } // namespace tarmeko_7_43

@@ -5,11 +5,17 @@ namespace tarmeko_7_43 {
 
 class Instance;
 class ProcessingContext;
+class ResultHandler;
+class Tarmeko;
 class Taxonomy;
 
 /// Both run the pass of XBRL 2.1 and then, with "dimensionalValidation", that of XBRL Dimensions, also after the first
 /// has failed. True if all succeeded.
 bool validateTaxonomy(const Taxonomy& taxonomy, ProcessingContext& context);
 bool validateInstance(const Instance& instance, ProcessingContext& context);
+
+/// Runs the filing checks in their stages around the transfer, which it carries out; all that counts as one pass.
+/// Outside filing mode it only logs its outcome.
+bool validateFiling(Tarmeko& filing, bool filingMode, const ResultHandler& results, ProcessingContext& context);
 
 } // namespace tarmeko_7_43

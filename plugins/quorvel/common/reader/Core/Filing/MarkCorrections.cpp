@@ -38,7 +38,8 @@ constexpr std::u16string_view unrestrictedUnderOption[] = {
 };
 
 void correctVersion6_2(ReferenceMarks& marks, const TaxonomyInfo& info) {
-    const Module balanceSheetModule = info.getStatementModule() == Module::bra ? Module::gaap : info.getStatementModule();
+    const Module balanceSheetModule =
+        info.getStatementModule() == Module::bra ? Module::gaap : info.getStatementModule();
     for (const auto& [module, localName] : notForSubmissionIn6_2) {
         if (module != balanceSheetModule)
             continue;

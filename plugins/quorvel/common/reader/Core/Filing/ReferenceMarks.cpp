@@ -77,8 +77,8 @@ void handleValidityDate(const Mark& mark, const Concept& subject, Validity& vali
     if (!end)
         end = date;
     if (!isSameDate(*date, end) || (validity.since && validity.through && isBefore(*validity.through, *validity.since)))
-        throwReferenceError(mark.element, "Das Konzept ", subject.getClarkName(), " ist mit widerspruechlichen '", prefix,
-                            "ValidSince'-/'", prefix, "ValidThrough'-Auszeichnungen versehen.");
+        throwReferenceError(mark.element, "Das Konzept ", subject.getClarkName(), " ist mit widerspruechlichen '",
+                            prefix, "ValidSince'-/'", prefix, "ValidThrough'-Auszeichnungen versehen.");
 }
 
 class MarkReader {

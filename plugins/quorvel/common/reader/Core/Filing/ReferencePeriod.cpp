@@ -11,7 +11,7 @@
 namespace tarmeko_7_43 {
 namespace {
 
-constexpr std::string_view key = "vyt_start_kontext";
+constexpr const char* key = "vyt_start_kontext";
 
 const XMLDateTime& startOf(const Context& context) {
     return context.getPeriod()->getStartDate();

@@ -14,14 +14,11 @@ struct Scope {
 
 Scope scopeOf(TransferKind kind, Module industryKind) {
     switch (kind) {
-    case TransferKind::assets:
-        return {NetworkCode::PresBalanceSheet, ConceptCode::BalanceSheetAssets};
+    case TransferKind::assets: return {NetworkCode::PresBalanceSheet, ConceptCode::BalanceSheetAssets};
     case TransferKind::equityAndLiabilities:
         return {NetworkCode::PresBalanceSheet, ConceptCode::BalanceSheetEquityLiabilities};
-    case TransferKind::netIncome:
-        return {NetworkCode::PresIncomeStatement};
-    case TransferKind::appropriationOfProfits:
-        break;
+    case TransferKind::netIncome: return {NetworkCode::PresIncomeStatement};
+    case TransferKind::appropriationOfProfits: break;
     }
     const bool partOfIncomeStatement =
         industryKind == Module::fi || industryKind == Module::ins || industryKind == Module::pi;

@@ -12,7 +12,7 @@
 namespace tarmeko_7_43 {
 namespace {
 
-constexpr std::string_view key = "vyt_ueberleitung";
+constexpr const char* key = "vyt_ueberleitung";
 
 const Fact* findLastChild(const Fact& tuple, std::u16string_view localName) {
     for (const Fact* child : tuple.getChildren() | std::views::reverse)
@@ -132,7 +132,8 @@ TransferTotals sumTransferEntries(const Tarmeko& filing, const ResultHandler& re
     const TaxonomyInfo& info = run.getTaxonomyInfo();
 
     TransferEvaluation evaluation(filing);
-    for (const Fact* root : filing.getInstance().getFactsByConcept().find(info.getConceptName(ConceptCode::TransferRoot)))
+    for (const Fact* root :
+         filing.getInstance().getFactsByConcept().find(info.getConceptName(ConceptCode::TransferRoot)))
         evaluation.evaluateTransferTuple(*root);
     TransferTotals totals = std::move(evaluation).takeTotals();
 
