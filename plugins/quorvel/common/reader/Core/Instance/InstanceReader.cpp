@@ -32,8 +32,9 @@ constexpr Factory factory(creators, XmlBasedObject::Registration::instance);
 
 /// Whether the element comes from a module that a filing may use only if it refers to that module's entry point.
 bool isOfIndustryModule(const DOMElement& element, const TaxonomyInfo& info) {
-    return std::ranges::any_of(std::array{Module::bra, Module::fi, Module::ins, Module::pi},
-                               [&](Module module) { return namespaceOf(element) == info.getModuleNamespace(module); });
+    const std::u16string_view uri = namespaceOf(element);
+    return !uri.empty() && std::ranges::any_of(std::array{Module::bra, Module::fi, Module::ins, Module::pi},
+                               [&](Module module) { return uri == info.getModuleNamespace(module); });
 }
 
 } // namespace
