@@ -34,7 +34,7 @@ constexpr Factory factory(creators, XmlBasedObject::Registration::instance);
 bool isOfIndustryModule(const DOMElement& element, const TaxonomyInfo& info) {
     const std::u16string_view uri = namespaceOf(element);
     return !uri.empty() && std::ranges::any_of(std::array{Module::bra, Module::fi, Module::ins, Module::pi},
-                               [&](Module module) { return uri == info.getModuleNamespace(module); });
+                                               [&](Module module) { return uri == info.getModuleNamespace(module); });
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST_F(Coordinates, OfAFactHoldItsConceptUnitAndMembers) {
 
 TEST_F(Coordinates, OrderValuesByKindAndThenByValue) {
     const Instance& model = read(xbrlUnit() + xbrlUnit("same"));
-    const std::vector<DimensionValue> values{{}, DimensionValue(*model.getUnit(u"u")), nameOf('A'),
-                                             DimensionValue(u"10"), DimensionValue(u"9")};
+    const std::vector<DimensionValue> values{
+        {}, DimensionValue(*model.getUnit(u"u")), nameOf('A'), DimensionValue(u"10"), DimensionValue(u"9")};
     for (std::size_t i = 0; i < values.size(); ++i)
         for (std::size_t j = 0; j < values.size(); ++j)
             EXPECT_EQ(values[i] <=> values[j], i <=> j) << i << ' ' << j;
@@ -57,8 +57,8 @@ TEST_F(Coordinates, OrderValuesByKindAndThenByValue) {
 }
 
 TEST_F(Coordinates, GroupTheFactsOfTheCatalogue) {
-    Instance& model = read(xbrlUnit() + cell('P', "a1", 'A', "1") + cell('P', "a2", 'A', "2") + cell('P', "b1", 'B', "1") +
-                           cell('P', "again", 'A', "1") + cell('Q', "q", 'A', "3"));
+    Instance& model = read(xbrlUnit() + cell('P', "a1", 'A', "1") + cell('P', "a2", 'A', "2") +
+                           cell('P', "b1", 'B', "1") + cell('P', "again", 'A', "1") + cell('Q', "q", 'A', "3"));
     const auto contexts = std::views::values(model.getContexts());
     const FactCoordinates byPartner{{t}};
     const auto groups = [&] {

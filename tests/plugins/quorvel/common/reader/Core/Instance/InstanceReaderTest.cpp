@@ -1,4 +1,5 @@
 #include "reader/Core/Taxonomy/Footnote.h"
+#include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "tests/plugins/quorvel/common/reader/Core/Instance/support/TestInstance.h"
 
@@ -28,18 +29,18 @@ struct Trail : IValidatingInstancePartHandler {
 
 TEST_F(ReadingInstances, WalksContextsByIdAndFactsInDocumentOrder) {
     Trail trail;
-    read(footnoteLink("") + amount('B', "1") + tuple('T', tuple('T', amount('B', "1")) + amount('A', "1")) + xbrlUnit() +
-         xbrlContext({.id = "c2"}) + xbrlContext({.id = "c10", .segment = "<x/>", .scenario = "<x/>"}))
+    read(footnoteLink("") + amount('B', "1") + tuple('T', tuple('T', amount('B', "1")) + amount('A', "1")) +
+         xbrlUnit() + xbrlContext({.id = "c2"}) + xbrlContext({.id = "c10", .segment = "<x/>", .scenario = "<x/>"}))
         .acceptAll(trail, run.context);
     EXPECT_EQ(trail.text, "instance c10PEGS c2PE u BTTBA link");
 }
 
 TEST_F(ReadingInstances, GroupsItemsByTheContentOfContextAndUnit) {
-    const Instance& model =
-        read(xbrlContext() + xbrlContext({.id = "same"}) + xbrlContext({.id = "other", .period = instant("2019-12-31")}) +
-             xbrlUnit() + xbrlUnit("euro") + xbrlUnit("dollar", "iso4217:USD") + amount('A', "1") +
-             tuple('T', fact('A', "contextRef='same' unitRef='euro'")) + fact('A', "contextRef='c' unitRef='dollar'") +
-             amount('A', "1", "", "other") + amount('A', "1", "", "u"));
+    const Instance& model = read(
+        xbrlContext() + xbrlContext({.id = "same"}) + xbrlContext({.id = "other", .period = instant("2019-12-31")}) +
+        xbrlUnit() + xbrlUnit("euro") + xbrlUnit("dollar", "iso4217:USD") + amount('A', "1") +
+        tuple('T', fact('A', "contextRef='same' unitRef='euro'")) + fact('A', "contextRef='c' unitRef='dollar'") +
+        amount('A', "1", "", "other") + amount('A', "1", "", "u"));
 
     const Facts all = model.getFactsByConcept().find(nameOf('A'));
     ASSERT_EQ(all.size(), 5u);
@@ -55,8 +56,8 @@ TEST_F(ReadingInstances, GroupsItemsByTheContentOfContextAndUnit) {
 }
 
 TEST_F(ReadingInstances, RecordsTheHeaderOfEachBlock) {
-    const auto instances = readPayload(envelope("<TransferHeader/>" + block(instance(amount('A', "1"))) + "\n" +
-                                                block(instance(amount('B', "1")))));
+    const auto instances = readPayload(
+        envelope("<TransferHeader/>" + block(instance(amount('A', "1"))) + "\n" + block(instance(amount('B', "1")))));
     ASSERT_EQ(instances.size(), 2u);
     EXPECT_EQ(namesOf(instances[1]->getTopLevelFacts()), "B");
     EXPECT_EQ(instances[1]->getReferenceElements().size(), 1u);
@@ -90,16 +91,35 @@ TEST_F(ReadingInstances, MakesNothingOfPartsOutsideTheirPlace) {
 }
 
 TEST_F(ReadingInstances, StopsAtARepeatedIdAndAtAReferenceWithoutInstance) {
-    EXPECT_THAT([&] { read(xbrlContext() + xbrlContext()); },
-                ThrowsMessage<std::runtime_error>(StartsWith("Mehrfachvorkommnis von class tarmeko_7_43::Context 'c'")));
+    EXPECT_THAT(
+        [&] { read(xbrlContext() + xbrlContext()); },
+        ThrowsMessage<std::runtime_error>(StartsWith("Mehrfachvorkommnis von class tarmeko_7_43::Context 'c'")));
     EXPECT_THROW(readPayload(logText("<schemaRef xmlns='", ns::link, "'/>")), AbortException);
     EXPECT_THAT(run.sink.codes(), ElementsAre("170105001"));
 }
 
 TEST_F(ReadingInstances, ReadsNoFactWithoutATaxonomy) {
     TestRun bare;
-    const auto instances = reader.read(*run.parse(instance(amount('A', "1"))).getOwnerDocument(), bare.context);
+    const auto instances =
+        InstanceReader().read(*run.parse(instance(amount('A', "1"))).getOwnerDocument(), bare.context);
     EXPECT_THAT(instances.at(0)->getTopLevelFacts(), IsEmpty());
+}
+
+TEST_F(ReadingInstances, RejectsPositionsOfAModuleThatAFilingDoesNotReferTo) {
+    constexpr std::u16string_view date = u"2022-05-02";
+    const std::vector hrefs{makeEntryPointAddress(EntryPoint::gcd, date),
+                            makeEntryPointAddress(EntryPoint::gaapFiscal, date)};
+    const TaxonomyInfo info = TaxonomyInfo::createFromSchemaRefs(TaxonomyInfo::buildTaxonomyId(hrefs), hrefs);
+    const std::string payload =
+        instance(logText("<bank xmlns='", makeModuleNamespace(Module::fi, date), "'/><unknown xmlns='",
+                         makeModuleNamespace(Module::gaap, date), "'/><x/>"));
+    for (const bool asFiling : {false, true}) {
+        TestRun other;
+        other.context.setOption(Option::vytValidation, asFiling);
+        other.context.setTaxonomyInfo(&info);
+        InstanceReader().read(*other.parse(payload).getOwnerDocument(), other.context);
+        EXPECT_EQ(other.sink.codes(), std::vector<std::string>(asFiling ? 1 : 0, "170155117"));
+    }
 }
 
 TEST_F(ReadingInstances, AttachesFootnotesToTheirFacts) {
@@ -124,7 +144,8 @@ TEST_F(ReadingInstances, SurvivesDeepNesting) {
 TEST_F(ReadingInstances, TakesFactsThatAreAddedOrChangedLater) {
     Instance& model = read(xbrlContext() + xbrlUnit() + nil('A') + "<x/>");
     Fact& filled = model.edit(*model.getTopLevelFacts()[0]);
-    EXPECT_THAT([&] { filled.getValue(); }, ThrowsMessage<std::runtime_error>(StartsWith("Wertabruf fuer nil-Fakt 'A'")));
+    EXPECT_THAT([&] { filled.getValue(); },
+                ThrowsMessage<std::runtime_error>(StartsWith("Wertabruf fuer nil-Fakt 'A'")));
     filled.setDecimalsTwo();
     filled.setValue(u"12.00");
     EXPECT_EQ(filled.getNumber(filled).toString(), "12");
@@ -142,10 +163,11 @@ TEST_F(ReadingInstances, TakesFactsThatAreAddedOrChangedLater) {
 }
 
 TEST_F(ReadingInstances, OrdersPeriodsByKindAndDates) {
-    const Instance& model = read(xbrlContext({.id = "1"}) + xbrlContext({.id = "1Z", .period = instant("2020-12-31Z")}) +
-                                 xbrlContext({.id = "2", .period = duration("2019-01-01", "2019-06-30")}) +
-                                 xbrlContext({.id = "3", .period = duration("2019-01-01", "2019-12-31")}) +
-                                 xbrlContext({.id = "4", .period = "<xbrli:forever/>"}));
+    const Instance& model =
+        read(xbrlContext({.id = "1"}) + xbrlContext({.id = "1Z", .period = instant("2020-12-31Z")}) +
+             xbrlContext({.id = "2", .period = duration("2019-01-01", "2019-06-30")}) +
+             xbrlContext({.id = "3", .period = duration("2019-01-01", "2019-12-31")}) +
+             xbrlContext({.id = "4", .period = "<xbrli:forever/>"}));
     const auto period = [&](std::u16string_view id) -> const Period& { return *model.getContext(id)->getPeriod(); };
     EXPECT_LT(period(u"1").compare(period(u"2")), 0);
     EXPECT_LT(period(u"2").compare(period(u"3")), 0);
@@ -160,7 +182,8 @@ TEST_F(ReadingInstances, ResolvesMeasuresWithoutAPrefixOnlyInTheNamespacesOfMeas
     const auto unitIn = [](std::string_view id, std::u16string_view uri) {
         return logText("<xbrli:unit id='", id, "' xmlns='", uri, "'><xbrli:measure>EUR</xbrli:measure></xbrli:unit>");
     };
-    const Instance& model = read(xbrlUnit("u", "iso4217:EUR iso4217:EUR") + unitIn("iso", ns::iso4217) + unitIn("x", u"urn:x"));
+    const Instance& model =
+        read(xbrlUnit("u", "iso4217:EUR iso4217:EUR") + unitIn("iso", ns::iso4217) + unitIn("x", u"urn:x"));
     EXPECT_TRUE(model.getUnit(u"u")->isEqual(*model.getUnit(u"iso")));
     EXPECT_THAT(model.getUnit(u"x")->getMeasures(), ElementsAre(QualifiedName(u"", u"EUR")));
 }

@@ -43,7 +43,9 @@ TEST(DimensionalInstanceChecks, TestTheMembersOfContexts) {
             {"explicit for typed", reported("", member('T', 'A')), {"170315303"}},
             {"no dimensions", reported("", member('P', 'A'), typedMember('Q', "1")), {"170315302", "170315303"}},
             {"undeclared member", reported("", member('D', 'Z')), {"170315304"}},
-            {"wrong content", reported("", "<xbrldi:typedMember dimension='t:T'><X/></xbrldi:typedMember>"), {"170315305"}},
+            {"wrong content",
+             reported("", "<xbrldi:typedMember dimension='t:T'><X/></xbrldi:typedMember>"),
+             {"170315305"}},
             {"no content", reported("", "<xbrldi:typedMember dimension='t:T'/>"), {"170315305"}},
         });
 }
@@ -63,7 +65,8 @@ TEST(DimensionalInstanceChecks, TestEachFactAgainstItsOwnHypercubesOnly) {
 
 TEST(DimensionalInstanceChecks, AcceptAFactThatOneSetAccepts) {
     const std::string other = arcs(all, "PG", open) + arcs(hypercubeDimension, "GT");
-    TestInstance test(tables(arcs(all, "PH", open) + arcs(notAll, "QH", open), link("definitionLink", other, u"urn:2")));
+    TestInstance test(
+        tables(arcs(all, "PH", open) + arcs(notAll, "QH", open), link("definitionLink", other, u"urn:2")));
     expectCases<Pass>(test, "",
                       {
                           {"first set", reported("P", member('D', 'A')), {}},
@@ -89,12 +92,13 @@ TEST(DimensionalInstanceChecks, ReportAnOverfullContextOfAFilingOnceAFact) {
     const std::string overfull = "170205114";
     draft.asFiling = true;
     TestInstance filing(draft);
-    expectCases<Pass>(filing, "",
-                      {
-                          {"further content", reported("PP", a + "<x/>"), {overfull, invalidFact, overfull, invalidFact}},
-                          {"further dimension", reported("P", a + member('E', 'C')), {overfull, invalidFact}},
-                          {"only the scenario is closed", reported("P", a, "<x/>" + member('E', 'C')), {}},
-                      });
+    expectCases<Pass>(
+        filing, "",
+        {
+            {"further content", reported("PP", a + "<x/>"), {overfull, invalidFact, overfull, invalidFact}},
+            {"further dimension", reported("P", a + member('E', 'C')), {overfull, invalidFact}},
+            {"only the scenario is closed", reported("P", a, "<x/>" + member('E', 'C')), {}},
+        });
 }
 
 } // namespace

@@ -17,7 +17,8 @@ std::string itemOf(std::string_view name, std::string_view type, std::string_vie
 struct XbrlInstanceChecks : Test, TestInstance {
     XbrlInstanceChecks()
         : TestInstance({.declarations = items("SABCERQ") + tuples("T", "SABT") + itemOf("P", "pure") +
-                                        itemOf("H", "shares") + itemOf("F", "fraction") + itemOf("W", "string", "duration"),
+                                        itemOf("H", "shares") + itemOf("F", "fraction") +
+                                        itemOf("W", "string", "duration"),
                         .links = link("calculationLink", arcs(arcroles::summationItem, "SA SB", "weight='1'") +
                                                              arcs(arcroles::summationItem, "SC", "weight='-1'")) +
                                  link("definitionLink",
@@ -30,9 +31,11 @@ TEST_F(XbrlInstanceChecks, ReportAWrongSumAcrossEqualContexts) {
     EXPECT_THAT(validate<Pass>(xbrlContext() + xbrlContext({.id = "same"}) + xbrlUnit() + amount('S', "10.5") +
                                amount('A', "10.25", "decimals='INF'", "same")),
                 ElementsAre("170105043"));
-    EXPECT_THAT(run.sink.texts(), ElementsAre(EndsWith("(angegebener Summenwert: 10.50, berechneter Summenwert: 10.25).")));
+    EXPECT_THAT(run.sink.texts(),
+                ElementsAre(EndsWith("(angegebener Summenwert: 10.50, berechneter Summenwert: 10.25).")));
     EXPECT_EQ(run.sink.findings.at(0).detail, "5.2.5.2");
-    EXPECT_THAT(run.logger.lines, Contains("SUM: Ergebnis der Summenpruefung: expectedSum = 10.5, calculatedSum = 10.25"));
+    EXPECT_THAT(run.logger.lines,
+                Contains("SUM: Ergebnis der Summenpruefung: expectedSum = 10.5, calculatedSum = 10.25"));
 }
 
 TEST_F(XbrlInstanceChecks, TestSums) {
@@ -51,12 +54,18 @@ TEST_F(XbrlInstanceChecks, TestSums) {
         {"nil total", nil('S') + one, {}},
         {"total twice", nine + nine + one, {}},
         {"summand twice", nine + one + one + amount('B', "1"), {}},
-        {"other period", nine + xbrlContext({.id = "d", .period = instant("2019-12-31")}) + amount('A', "1", two, "d"), {}},
+        {"other period",
+         nine + xbrlContext({.id = "d", .period = instant("2019-12-31")}) + amount('A', "1", two, "d"),
+         {}},
         {"top level takes tuples", amount('S', "3") + one + tuple('T', one) + tuple('T', one), {}},
-        {"a tuple takes its own", one + tuple('T', amount('S', "2") + one + tuple('T', one)) + tuple('T', one + nine), {wrong}},
+        {"a tuple takes its own",
+         one + tuple('T', amount('S', "2") + one + tuple('T', one)) + tuple('T', one + nine),
+         {wrong}},
         {"unreadable summand", nine + amount('A', ".5"), {unreadable, wrong}},
         {"both unreadable", amount('S', "1e3") + amount('A', ".5"), {unreadable, unreadable}},
-        {"context is a unit", amount('S', "9", two, "u") + amount('A', "1", two, "u"), {wrong, "170105033", "170105033"}},
+        {"context is a unit",
+         amount('S', "9", two, "u") + amount('A', "1", two, "u"),
+         {wrong, "170105033", "170105033"}},
     });
 }
 
@@ -66,7 +75,9 @@ TEST_F(XbrlInstanceChecks, TestDefinitions) {
         {"alias at one precision", amount('E', "100.4", whole) + amount('A', "100", whole), {}},
         {"exact alias", amount('E', "100.4", whole) + amount('A', "100"), {"170105069"}},
         {"alias in a tuple", amount('E', "1") + tuple('T', amount('A', "2")), {}},
-        {"alias behind one in a tuple", amount('E', "1") + tuple('T', amount('A', "1")) + amount('A', "2"), {"170105069"}},
+        {"alias behind one in a tuple",
+         amount('E', "1") + tuple('T', amount('A', "1")) + amount('A', "2"),
+         {"170105069"}},
         {"nil alias", amount('E', "1") + nil('A'), {}},
         {"unreadable alias", amount('E', "1") + amount('A', ".5"), {"170105081"}},
         {"alias in dollars",
@@ -97,7 +108,9 @@ TEST_F(XbrlInstanceChecks, TestFacts) {
         {"nil with accuracy", amount('A', "", "xsi:nil='true' decimals='0' precision='1'"), {"170105061"}},
         {"1 is not nil", amount('A', "", "xsi:nil='1'"), {"170105059"}},
         {"text with accuracy", forever + fact('W', "contextRef='f' decimals='0'"), {"170105062"}},
-        {"fraction", amount('F', "<xbrli:numerator>1</xbrli:numerator><xbrli:denominator>3</xbrli:denominator>", ""), {}},
+        {"fraction",
+         amount('F', "<xbrli:numerator>1</xbrli:numerator><xbrli:denominator>3</xbrli:denominator>", ""),
+         {}},
         {"nil with a blank", amount('A', " ", "xsi:nil='true'"), {"170105074"}},
     });
 }

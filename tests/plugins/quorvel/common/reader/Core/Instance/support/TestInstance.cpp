@@ -46,8 +46,8 @@ std::string xbrlUnit(std::string_view id, std::string_view measures) {
     const std::size_t slash = measures.find('/');
     std::string content = measuresOf(measures.substr(0, slash));
     if (slash != measures.npos)
-        content = wrap("divide",
-                       wrap("unitNumerator", content) + wrap("unitDenominator", measuresOf(measures.substr(slash + 1))));
+        content = wrap("divide", wrap("unitNumerator", content) +
+                                     wrap("unitDenominator", measuresOf(measures.substr(slash + 1))));
     return logText("<xbrli:unit id='", id, "'>", content, "</xbrli:unit>");
 }
 
@@ -73,7 +73,8 @@ std::string footnoteLink(std::string_view content) {
 }
 
 std::string footnote(std::string_view label, std::string_view attributes) {
-    return logText("<link:footnote xlink:type='resource' xlink:label='", label, "' ", attributes, ">Text</link:footnote>");
+    return logText("<link:footnote xlink:type='resource' xlink:label='", label, "' ", attributes,
+                   ">Text</link:footnote>");
 }
 
 std::vector<std::shared_ptr<Instance>> TestInstance::readPayload(const std::string& payload) {
