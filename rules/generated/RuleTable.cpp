@@ -30,7 +30,7 @@ std::vector<const Rule*> RuleTable::arrange(std::span<const std::string_view> id
     for (const std::string_view id : ids) {
         const auto rule = std::ranges::find(m_rules, id, &Rule::id);
         if (rule == m_rules.end())
-            continue;
+            throw std::logic_error("There is no rule " + std::string(id) + ".");
         group.push_back(&*rule);
 
         auto& ofItsField = m_byField[rule->at.number()];

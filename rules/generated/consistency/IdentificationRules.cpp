@@ -8,7 +8,6 @@ namespace {
 
 constexpr Field recipient = "ndh:Empfaenger";
 constexpr Field shareholderNumber = "gcd:genInfo.company.id.shareholder.currentnumber";
-constexpr Field closingDate = "gcd:genInfo.report.period.balSheetClosingDate";
 
 /// A tax number begins with the number of its tax office.
 Text officeOf(Field number) {

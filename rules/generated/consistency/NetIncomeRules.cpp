@@ -25,8 +25,6 @@ constexpr Gate corporateTaxpayer{[] {
            (empty(typePG) || is(legalStatus, "legalStatus.KGAA")) && filled(typeKSt);
 }};
 
-constexpr Gate showsNetIncome{[] { return isNot(endsWithBalanceProfit, "true"); }};
-
 /// A result that is not reported is left to the missing-data rules.
 Condition differs(Field result, Number expected) {
     return filled(result) && num(result) != std::move(expected);

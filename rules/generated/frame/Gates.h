@@ -28,6 +28,7 @@ inline constexpr Gate withReconciliation{[] { return is(accountingStandard, "acc
 inline constexpr Field endsWithBalanceProfit = "gcd:genInfo.report.id.incomeStatementendswithBalProfit";
 
 inline constexpr Gate showsBalanceProfit{[] { return is(endsWithBalanceProfit, "true"); }};
+inline constexpr Gate showsNetIncome{[] { return isNot(endsWithBalanceProfit, "true"); }};
 
 // ---- The legal form ------------------------------------------------------------------------------------------------
 
@@ -57,6 +58,11 @@ inline constexpr Gate listsItsPartners{[] {
 inline constexpr Gate taxedThroughItsOwners{
     [] { return (filled(typeEU) || filled(typePG)) && isNot(legalStatus, "legalStatus.KGAA"); }};
 
+/// A partnership may opt to be taxed as a corporation (§ 1a KStG).
+inline constexpr Field corporateTaxOption = "gcd:genInfo.company.id.optionKStGs1a";
+
+inline constexpr Gate optsForCorporateTax{[] { return is(corporateTaxOption, "true"); }};
+
 // ---- The kind of statement -----------------------------------------------------------------------------------------
 
 inline constexpr Field statementType = "gcd:genInfo.report.id.statementType";
@@ -79,6 +85,7 @@ inline constexpr Field partnershipTaxNumber = "gcd:accordingTo_genInfo.company.i
 inline constexpr Field partnershipTaxOffice = "gcd:accordingTo_genInfo.company.id.idNo.type.companyId.BF4";
 
 inline constexpr Field fiscalYearBegin = "gcd:genInfo.report.period.fiscalYearBegin";
+inline constexpr Field closingDate = "gcd:genInfo.report.period.balSheetClosingDate";
 
 /// The components that a report declares.
 namespace element {
@@ -90,6 +97,8 @@ inline constexpr Field EV = "gcd:genInfo.report.id.reportElement.reportElements.
 inline constexpr Field SGE = "gcd:genInfo.report.id.reportElement.reportElements.SGE";   ///< Tax profit
 inline constexpr Field SGEP = "gcd:genInfo.report.id.reportElement.reportElements.SGEP"; ///< That of a partnership
 inline constexpr Field BGWG = "gcd:genInfo.report.id.reportElement.reportElements.BGWG"; ///< Change of its method
+inline constexpr Field BAL = "gcd:genInfo.report.id.reportElement.reportElements.BAL";   ///< Fixed-asset schedule
+inline constexpr Field STU = "gcd:genInfo.report.id.reportElement.reportElements.STU";   ///< Tax reconciliation
 inline constexpr Field GuVMicroBilG = "gcd:genInfo.report.id.reportElement.reportElements.GuVMicroBilG";
 } // namespace element
 
@@ -100,6 +109,17 @@ inline constexpr Field taxableBusiness = "gcd:genInfo.company.id.entityWithTaxab
 inline constexpr std::string_view bodiesWithOperations[] = {"entityWithTaxablePurposeBusiness.normal",
                                                             "entityWithTaxablePurposeBusiness.taxPrivileged",
                                                             "entityWithTaxablePurposeBusiness.publicLaw"};
+
+inline constexpr std::string_view merchantVessels =
+    "entityWithTaxablePurposeBusiness.merchantVesselsInInternationalTraffic";
+
+/// The taxable income where no table shows it, and the text that says how it was determined.
+inline constexpr Field operationsIncome = "gaap:DeterminationOfTaxableIncomeSpec.forProfitOrganization.taxableIncome";
+inline constexpr Field operationsDetermination =
+    "gaap:DeterminationOfTaxableIncomeSpec.forProfitOrganization.determinationOfTaxableIncome";
+inline constexpr Field vesselsIncome = "gaap:DeterminationOfTaxableIncomeSpec.merchantVessels.taxableIncome";
+inline constexpr Field vesselsDetermination =
+    "gaap:DeterminationOfTaxableIncomeSpec.merchantVessels.determinationOfTaxableIncome";
 
 /// One row for each operation.
 inline constexpr Field operationKey = "gcd:genInfo.company.id.entityWithTaxablePurposeBusiness.bgAKey";
@@ -121,14 +141,15 @@ inline constexpr std::string_view bodyAndAdjustments =
     "transmissionOptionCorporateEntitySpecialCaseProfitDetermination.umbrellaBodyAdjustments";
 inline constexpr std::string_view adjustmentsOnly =
     "transmissionOptionCorporateEntitySpecialCaseProfitDetermination.AdjustmentsWithoutUmbrellaBody";
+
+inline constexpr std::string_view withTable[] = {bodyAndTable, tableOnly};
+inline constexpr std::string_view withAdjustments[] = {bodyAndAdjustments, adjustmentsOnly};
+inline constexpr std::string_view withoutBody[] = {tableOnly, adjustmentsOnly};
+inline constexpr std::string_view all[] = {bodyAndTable, tableOnly, bodyAndAdjustments, adjustmentsOnly};
 } // namespace option
 
-inline constexpr Gate filesOwnStatements{[] {
-    return emptyOrNoneOf(transmissionOption, {option::tableOnly, option::adjustmentsOnly});
-}};
-inline constexpr Gate filesOperationsTable{[] {
-    return oneOf(transmissionOption, {option::bodyAndTable, option::tableOnly});
-}};
+inline constexpr Gate filesOwnStatements{[] { return emptyOrNoneOf(transmissionOption, option::withoutBody); }};
+inline constexpr Gate filesOperationsTable{[] { return oneOf(transmissionOption, option::withTable); }};
 
 // ---- Partners and their capital accounts, one row for each ---------------------------------------------------------
 

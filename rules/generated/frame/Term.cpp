@@ -72,10 +72,8 @@ Condition operator!=(Number left, Number right) { return comparison(ungleich, st
 Condition operator<(Number left, Number right) { return comparison(kleiner, std::move(left), std::move(right)); }
 Condition operator>(Number left, Number right) { return comparison(groesser, std::move(left), std::move(right)); }
 
-Condition operator==(Date left, Date right) { return comparison(gleich, std::move(left), std::move(right)); }
 Condition operator!=(Date left, Date right) { return comparison(ungleich, std::move(left), std::move(right)); }
 Condition operator<(Date left, Date right) { return comparison(kleiner, std::move(left), std::move(right)); }
-Condition operator<=(Date left, Date right) { return comparison(kleinerGleich, std::move(left), std::move(right)); }
 Condition operator>(Date left, Date right) { return comparison(groesser, std::move(left), std::move(right)); }
 Condition operator>=(Date left, Date right) { return comparison(groesserGleich, std::move(left), std::move(right)); }
 

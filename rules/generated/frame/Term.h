@@ -75,10 +75,8 @@ struct Date : Term<ombrelrules_45_0::ORXDate> {
 
 using namespace std::chrono_literals;
 
-Condition operator==(Date left, Date right);
 Condition operator!=(Date left, Date right);
 Condition operator<(Date left, Date right);
-Condition operator<=(Date left, Date right);
 Condition operator>(Date left, Date right);
 Condition operator>=(Date left, Date right);
 

@@ -6,9 +6,6 @@ namespace vexo_bilanz_13 {
 
 namespace {
 
-constexpr Field operationsIncome = "gaap:DeterminationOfTaxableIncomeSpec.forProfitOrganization.taxableIncome";
-constexpr Field vesselsIncome = "gaap:DeterminationOfTaxableIncomeSpec.merchantVessels.taxableIncome";
-
 constexpr Gate tableNeedsBalanceSheets{[] { return filesOperationsTable && oneOf(statementType, openingStatements); }};
 constexpr Gate tableNeedsIncomeStatements{
     [] { return filesOperationsTable && emptyOrNoneOf(statementType, openingStatements); }};
@@ -84,16 +81,14 @@ Rules missingOperationRules() {
         {.id = "mvk_FehlendeAngabeSteuerlicherGewinnUebermittlungsvarianteFormlos",
          .folder = hgb,
          .code = "170205096",
-         .when = oneOf(transmissionOption, {option::bodyAndAdjustments, option::adjustmentsOnly}) &&
-                 empty(operationsIncome),
+         .when = oneOf(transmissionOption, option::withAdjustments) && empty(operationsIncome),
          .at = operationsIncome,
          .text =
              "Die Position 'DeterminationOfTaxableIncomeSpec.forProfitOrganization.taxableIncome' wurde nicht werthaltig angegeben. Dies ist bei der gegebenen Belegung von 'genInfo.company.id.transmissionOptionofCorpWithSpecialCaseProfitDetermination' nicht zulässig."},
         {.id = "mvk_FehlendeAngabeSteuerlicheGewinnermittlungGeschaeftsbetriebe",
          .folder = hgb,
          .code = "170205068",
-         .when = filled(operationsIncome) &&
-                 empty("gaap:DeterminationOfTaxableIncomeSpec.forProfitOrganization.determinationOfTaxableIncome"),
+         .when = filled(operationsIncome) && empty(operationsDetermination),
          .at = operationsIncome,
          .text =
              "Es wurde ein steuerlicher Gewinn ausgewiesen (Position 'DeterminationOfTaxableIncomeSpec.forProfitOrganization.taxableIncome'), ohne Angaben zur Gewinnermittlung zu machen (Position 'DeterminationOfTaxableIncomeSpec.forProfitOrganization.determinationOfTaxableIncome')."},
@@ -102,16 +97,14 @@ Rules missingOperationRules() {
         {.id = "mvk_FehlendeAngabeSteuerlicherGewinnHandelsschiffe",
          .folder = hgb,
          .code = "170405032",
-         .when = is(taxableBusiness, "entityWithTaxablePurposeBusiness.merchantVesselsInInternationalTraffic") &&
-                 empty(vesselsIncome),
+         .when = is(taxableBusiness, merchantVessels) && empty(vesselsIncome),
          .at = taxableBusiness,
          .text =
              "Die Position 'DeterminationOfTaxableIncomeSpec.merchantVessels.taxableIncome' wurde nicht werthaltig berichtet. Dies ist bei der gegebenen Belegung der Position 'genInfo.company.id.entityWithTaxablePurposeBusiness' nicht zulässig."},
         {.id = "mvk_FehlendeAngabeSteuerlicheGewinnermittlungHandelsschiffe",
          .folder = hgb,
          .code = "170405012",
-         .when = filled(vesselsIncome) &&
-                 empty("gaap:DeterminationOfTaxableIncomeSpec.merchantVessels.determinationOfTaxableIncome"),
+         .when = filled(vesselsIncome) && empty(vesselsDetermination),
          .at = vesselsIncome,
          .text =
              "Es wurde ein steuerlicher Gewinn ausgewiesen (Position 'DeterminationOfTaxableIncomeSpec.merchantVessels.taxableIncome'), ohne Angaben zur Gewinnermittlung zu machen (Position 'DeterminationOfTaxableIncomeSpec.merchantVessels.determinationOfTaxableIncome')."},

@@ -60,9 +60,7 @@ Rules missingReportElementRules() {
         {.id = "mvk_FehlendeAngabeBerichtsbestandteilBVV",
          .folder = gcd,
          .code = "170205066",
-         .when = empty(element::BVV) && hasIncomeStatement &&
-                 emptyOrNoneOf(transmissionOption, {option::bodyAndTable, option::tableOnly, option::bodyAndAdjustments,
-                                                    option::adjustmentsOnly}),
+         .when = empty(element::BVV) && hasIncomeStatement && emptyOrNoneOf(transmissionOption, option::all),
          .at = element::BVV,
          .text =
              "Die Position 'genInfo.report.id.reportElement.reportElements.BVV' wurde nicht werthaltig berichtet. Dies ist bei werthaltiger Angabe von 'genInfo.report.id.reportElement.reportElements.GuV' oder 'genInfo.report.id.reportElement.reportElements.GuVMicroBilG' unzulässig."},
@@ -92,9 +90,8 @@ Rules missingReportElementRules() {
         {.id = "mvk_FehlendeAngabenUeberleitungHandelsbilanz",
          .folder = gcd,
          .code = "170205100",
-         .when = withReconciliation &&
-                 empty("gaap:DeterminationOfTaxableIncomeSpec.forProfitOrganization.taxableIncome") &&
-                 empty(transmissionOption) && empty(reconciliationEntries()),
+         .when = withReconciliation && empty(operationsIncome) && empty(transmissionOption) &&
+                 empty(reconciliationEntries()),
          .at = accountingStandard,
          .text =
              "Es ist kein werthaltiger Überleitungseintrag vorhanden. Dies ist bei der gegebenen Belegung der Position 'genInfo.report.id.accountingStandard' nur unter speziellen Zusatzbedingungen zulässig."},

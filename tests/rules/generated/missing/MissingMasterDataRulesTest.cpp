@@ -4,14 +4,7 @@
 namespace vexo_bilanz_13::test {
 
 TEST(MissingMasterDataRules, AskWhoFiles) {
-    const Filing named{{"gcd:genInfo.company.id.name", "Muster GmbH"},
-                       {"gcd:genInfo.company.id.location.street", "Weg 1"},
-                       {"gcd:genInfo.company.id.location.zipCode", "12345"},
-                       {"gcd:genInfo.company.id.location.city", "Ort"},
-                       {"gcd:genInfo.company.id.incomeClassification", "incomeClassification.trade"},
-                       {"gcd:genInfo.report.id.revisionStatus", "revisionStatus.E"},
-                       {"gcd:genInfo.report.id.consolidationRange", "consolidationRange.EA"},
-                       {endsWithBalanceProfit, "false"}};
+    const Filing& named = filing::mandatoryFields;
     const Filing ofPartner = named.with({{taxStatementType, "statementTypeTax.SB"},
                                          {"gcd:genInfo.report.id.accordingTo.name", "Muster KG"},
                                          {"gcd:genInfo.report.id.accordingTo.yearEnd", "2022-12-31"}});

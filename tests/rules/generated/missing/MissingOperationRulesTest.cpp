@@ -8,8 +8,6 @@ TEST(MissingOperationRules, AskForEachTaxableOperation) {
         {{taxableBusiness, "entityWithTaxablePurposeBusiness.normal"}, {transmissionOption, option::tableOnly}});
     const Filing opening = table.with({{statementType, "statementType.EB"}});
     const Filing balanceSheet{{operationKey, "Kiosk", 2}, {operationBalanceSheet, "1", 2}};
-    constexpr Field income = "gaap:DeterminationOfTaxableIncomeSpec.forProfitOrganization.taxableIncome";
-    constexpr Field vesselsIncome = "gaap:DeterminationOfTaxableIncomeSpec.merchantVessels.taxableIncome";
 
     const std::vector<Case> cases = {
         {{"170205083", "170205009"}, {{transmissionOption, option::bodyAndTable}}, {{transmissionOption, ""}}},
@@ -27,9 +25,9 @@ TEST(MissingOperationRules, AskForEachTaxableOperation) {
          balanceSheet.with({{"gaap:taxPurpBus.bs.eqLiab", "1.00", 2}, {"gaap:taxPurpBus.bs.ass", "1.00", 1}}),
          {{"gaap:taxPurpBus.bs.ass", "1.00", 2}, {operationKey, "", 2}}},
         {{"170205034"}, balanceSheet.with({{"gaap:taxPurpBus.bs.ass", "1.00", 2}}), {{operationBalanceSheet, "", 2}}},
-        {{"170205096"}, table.with({{transmissionOption, option::bodyAndAdjustments}}), {{income, "0.00"}}},
+        {{"170205096"}, table.with({{transmissionOption, option::bodyAndAdjustments}}), {{operationsIncome, "0.00"}}},
         {{"170205068"},
-         {{income, "1.00"}},
+         {{operationsIncome, "1.00"}},
          {{"gaap:DeterminationOfTaxableIncomeSpec.forProfitOrganization.determinationOfTaxableIncome", "x"}}},
         {{"170405032"},
          {{taxableBusiness, "entityWithTaxablePurposeBusiness.merchantVesselsInInternationalTraffic"}},
