@@ -13,13 +13,21 @@ std::string_view arcElementFor(std::u16string_view arcrole) {
     return elements.contains(arcrole) ? elements.at(arcrole) : "definitionArc";
 }
 
+std::string moveToNamespace(std::string document, std::u16string_view uri) {
+    const std::string from = logText("'", testNamespace, "'");
+    const std::string to = logText("'", uri, "'");
+    for (std::size_t at = 0; (at = document.find(from, at)) != document.npos; at += to.size())
+        document.replace(at, from.size(), to);
+    return document;
+}
+
 Files filesOf(const Draft& draft) {
     std::string refs;
     for (const auto arcrole : {arcroles::all, arcroles::notAll, arcroles::hypercubeDimension, arcroles::dimensionDomain,
                                arcroles::domainMember, arcroles::dimensionDefault})
         refs += refTo("arcrole", toUtf8(arcrole), "xbrldt-2005.xsd#" + toUtf8(getFileName(arcrole)));
     Files files = draft.otherFiles;
-    files["t.xsd"] = schema(draft.declarations, linkbaseRef("l.xml") + draft.appinfo);
+    files["t.xsd"] = moveToNamespace(schema(draft.declarations, linkbaseRef("l.xml") + draft.appinfo), draft.targetNamespace);
     files["l.xml"] = linkbase(refs + draft.links);
     return files;
 }
@@ -94,14 +102,14 @@ std::string refTo(std::string_view kind, std::string_view uri, std::string_view 
 }
 
 TestTaxonomy::TestTaxonomy(const Draft& draft)
-    : m_shared(filesOf(draft), /*buildPool=*/false), run(m_shared, {Option::dimensionalValidation}) {
+    : m_shared(filesOf(draft), /*buildPool=*/false), m_namespace(draft.targetNamespace), run(m_shared, {Option::dimensionalValidation}) {
     run.context.setOption(Option::vytValidation, draft.asFiling);
     run.discovery.discoverTaxonomy(u"t.xsd", filesOf(draft).at("t.xsd"), run.context);
     EXPECT_THAT(run.sink.findings, testing::IsEmpty());
 }
 
 const Concept& TestTaxonomy::operator[](char name) const {
-    return *get().getConcepts().at({testNamespace, toUtf16({&name, 1})});
+    return *get().getConcepts().at({m_namespace, toUtf16({&name, 1})});
 }
 
 const Network& TestTaxonomy::network(std::u16string_view arcrole) const {

@@ -35,6 +35,7 @@ struct Draft {
     std::string appinfo;      ///< Of t.xsd, after its reference to l.xml.
     Files otherFiles;
     bool asFiling = false;
+    std::u16string targetNamespace{testNamespace};
 };
 
 /// The taxonomy that discovery makes of a draft, with its dimensions. The documents need not be valid.
@@ -48,6 +49,7 @@ public:
 
 private:
     Shared m_shared;
+    std::u16string m_namespace;
 
 public:
     DiscoveryRun run;
