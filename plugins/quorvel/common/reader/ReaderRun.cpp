@@ -1,6 +1,7 @@
 #include "reader/ReaderRun.h"
 
 #include "reader/CheckSchemaRef4Tarmeko.h"
+#include "reader/Core/Extraction/FactExtractor.h"
 #include "reader/Core/Filing/Tarmeko.h"
 #include "reader/Core/Filing/VytReferences.h"
 #include "reader/Core/Instance/InstanceReader.h"
@@ -48,8 +49,10 @@ void ReaderRun::configureDiscovery() {
 
     m_discovery.beforePublishing([this](Taxonomy& taxonomy, ProcessingContext& context) {
         m_taxonomyValid = validateTaxonomy(taxonomy, context);
-        if (!context.getTaxonomyInfo().isDefault())
-            taxonomy.getAnnex().emplace<TaxonomyIndex>(taxonomy, context.getTaxonomyInfo());
+        if (const TaxonomyInfo& info = context.getTaxonomyInfo(); !info.isDefault()) {
+            taxonomy.getAnnex().emplace<TaxonomyIndex>(taxonomy, info);
+            FactExtractor::attachTo(taxonomy, info);
+        }
     });
 }
 
@@ -116,32 +119,35 @@ void ReaderRun::processPayload(const DOMDocument& document, FeldInfoIterator* fi
     const std::vector<std::shared_ptr<Instance>> instances = instanceReader.read(document, m_context);
     m_context.logInfo("Instanz-Erzeugung abgeschlossen.");
     reportProgress(ProgressStep::instanceRead);
-    processInstances(instances, fieldInfos, fieldValues);
+
+    if (!m_context.isOptionSet(Option::vytValidation))
+        return processInstances(instances, nullptr);
+    if (!fieldInfos)
+        throw runtimeError("FeldInfoIterator nicht verfügbar.");
+    if (!fieldValues)
+        throw runtimeError("SteuerFallFeldWerte nicht verfügbar.");
+    const FactExtractor extractor = FactExtractor::prepare(*fieldInfos, *fieldValues, m_context);
+    extractor.passThroughFieldValues(instanceReader.getEnvelopeValues());
+    processInstances(instances, &extractor);
 }
 
-void ReaderRun::processInstances(std::span<const std::shared_ptr<Instance>> instances, FeldInfoIterator* fieldInfos,
-                                 SteuerFallFeldWerte* fieldValues) {
-    const bool isFiling = m_context.isOptionSet(Option::vytValidation);
-    if (isFiling) {
-        if (!fieldInfos)
-            throw runtimeError("FeldInfoIterator nicht verfügbar.");
-        if (!fieldValues)
-            throw runtimeError("SteuerFallFeldWerte nicht verfügbar.");
-    }
+void ReaderRun::processInstances(std::span<const std::shared_ptr<Instance>> instances, const FactExtractor* extractor) {
     for (const std::shared_ptr<Instance>& instance : instances) {
         validateInstance(*instance, m_context);
         reportProgress(ProgressStep::instanceValidated);
-        if (isFiling)
-            processFiling(*instance);
+        if (extractor)
+            processFiling(*instance, *extractor);
         for (IReaderExtension* extension : m_extensions)
             extension->checkInstance(*instance, m_context.getTaxonomy(), m_context.getTaxonomyInfo());
-        if (isFiling)
+        if (extractor) {
+            extractor->extractFacts();
             reportProgress(ProgressStep::valuesHandedBack);
+        }
     }
     m_context.setReferences(nullptr);
 }
 
-void ReaderRun::processFiling(Instance& instance) {
+void ReaderRun::processFiling(Instance& instance, const FactExtractor& extractor) {
     m_resultHandler.registerVersionDependentHandlers(m_context.getTaxonomyInfo().getVersion());
     const auto filing = std::make_shared<Tarmeko>(instance, m_resultHandler, m_context);
     m_context.setInstance(filing);
@@ -149,7 +155,7 @@ void ReaderRun::processFiling(Instance& instance) {
     m_context.getFactCatalog().setContexts({relevantContexts.begin(), relevantContexts.end()});
     m_context.setReferences(std::make_shared<VytReferences>(*filing));
 
-    validateFiling(*filing, m_settings.filingMode, m_resultHandler, m_context);
+    validateFiling(*filing, extractor, m_settings.filingMode, m_resultHandler, m_context);
     reportProgress(ProgressStep::filingValidated);
 }
 

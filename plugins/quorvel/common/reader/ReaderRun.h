@@ -17,6 +17,8 @@
 
 namespace tarmeko_7_43 {
 
+class FactExtractor;
+
 /// The way of one document through the reader: discovery, the reading of its instance, and the validation passes.
 ///
 /// The run goes on after a finding wherever it can. The reader's own exceptions and those of the XML parser become a
@@ -42,9 +44,9 @@ private:
     RunResult refusePayload();
     void announceDiscovered();
     void processPayload(const DOMDocument& document, FeldInfoIterator* fieldInfos, SteuerFallFeldWerte* fieldValues);
-    void processInstances(std::span<const std::shared_ptr<Instance>> instances, FeldInfoIterator* fieldInfos,
-                          SteuerFallFeldWerte* fieldValues);
-    void processFiling(Instance& instance);
+    /// Without an extractor the instances are plain XBRL, not filings.
+    void processInstances(std::span<const std::shared_ptr<Instance>> instances, const FactExtractor* extractor);
+    void processFiling(Instance& instance, const FactExtractor& extractor);
     RunResult wentThrough() const;
 
     void reportProgress(ProgressStep step);

@@ -1,6 +1,7 @@
 #include "reader/ValidationPasses.h"
 
 #include "reader/Core/Context/ProcessingContext.h"
+#include "reader/Core/Extraction/FactExtractor.h"
 #include "reader/Core/Filing/Tarmeko.h"
 #include "reader/InstanceValidator.h"
 #include "reader/XbrlValidation/Dimensions/DimensionalValidatingInstancePartHandler.h"
@@ -62,13 +63,14 @@ bool validateInstance(const Instance& instance, ProcessingContext& context) {
     return valid;
 }
 
-bool validateFiling(Tarmeko& filing, bool filingMode, const ResultHandler& results, ProcessingContext& context) {
+bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results, ProcessingContext& context) {
     if (!filingMode)
         return conclude(filingRules, true, context);
 
     const Instance& instance = filing.getInstance();
     return runPass(filingRules, context, [&] {
         validateWith<TarmekoValidatingInstancePartHandler>(instance, context, results, context);
+        extractor.extractPreTransferFacts();
         if (filing.evaluateTransfer()) {
             context.setAfterTransfer();
             validateWith<TarmekoValidatingInstancePartHandlerAfterTransfer>(instance, context, results, context);

@@ -3,6 +3,7 @@
 /// Each pass logs its start and its outcome, and has succeeded if the run reported nothing during it.
 namespace tarmeko_7_43 {
 
+class FactExtractor;
 class Instance;
 class ProcessingContext;
 class ResultHandler;
@@ -15,7 +16,7 @@ bool validateTaxonomy(const Taxonomy& taxonomy, ProcessingContext& context);
 bool validateInstance(const Instance& instance, ProcessingContext& context);
 
 /// Runs the filing checks in their stages around the transfer, which it carries out; all that counts as one pass.
-/// Outside filing mode it only logs its outcome.
-bool validateFiling(Tarmeko& filing, bool filingMode, const ResultHandler& results, ProcessingContext& context);
+/// The values from before the transfer are handed back on the way. Outside filing mode it only logs its outcome.
+bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results, ProcessingContext& context);
 
 } // namespace tarmeko_7_43
