@@ -63,7 +63,8 @@ bool validateInstance(const Instance& instance, ProcessingContext& context) {
     return valid;
 }
 
-bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results, ProcessingContext& context) {
+bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results,
+                    ProcessingContext& context) {
     if (!filingMode)
         return conclude(filingRules, true, context);
 

@@ -17,6 +17,7 @@ bool validateInstance(const Instance& instance, ProcessingContext& context);
 
 /// Runs the filing checks in their stages around the transfer, which it carries out; all that counts as one pass.
 /// The values from before the transfer are handed back on the way. Outside filing mode it only logs its outcome.
-bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results, ProcessingContext& context);
+bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results,
+                    ProcessingContext& context);
 
 } // namespace tarmeko_7_43

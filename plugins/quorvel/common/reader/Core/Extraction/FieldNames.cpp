@@ -50,8 +50,10 @@ constexpr Alias microBilGAlias = {u"gaap:is.netIncome", u"gaap:ismi.netIncome"};
 // Each of the accounts has an alias for each of the groups of partners.
 
 constexpr Alias partnerGroups[] = {
-    {u"gaap:table.kke.allKindsOfEquityAccounts.limPartners.", u"gaap:table.kke.allKindsOfEquityAccounts.limitedPartners."},
-    {u"gaap:table.kke.allKindsOfEquityAccounts.unlimPartners.", u"gaap:table.kke.allKindsOfEquityAccounts.unlimitedPartners."},
+    {u"gaap:table.kke.allKindsOfEquityAccounts.limPartners.",
+     u"gaap:table.kke.allKindsOfEquityAccounts.limitedPartners."},
+    {u"gaap:table.kke.allKindsOfEquityAccounts.unlimPartners.",
+     u"gaap:table.kke.allKindsOfEquityAccounts.unlimitedPartners."},
 };
 
 constexpr Alias equityAccounts[] = {

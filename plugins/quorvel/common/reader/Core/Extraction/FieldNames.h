@@ -36,8 +36,16 @@ inline constexpr std::string_view shareKeySumIsLessThanOne =
     "gcd:genInfo.company.id.shareholder.ShareDivideKey.Sum.isLessThanOne";
 
 inline constexpr std::string_view all[] = {
-    bgAKey,    branch,     legalStatusTypeEU, legalStatusTypeKSt,       legalStatusTypePG,
-    microBilG, netIncomeCalculated, partnerKey, shareKeySum, shareKeySumIsLessThanOne,
+    bgAKey,
+    branch,
+    legalStatusTypeEU,
+    legalStatusTypeKSt,
+    legalStatusTypePG,
+    microBilG,
+    netIncomeCalculated,
+    partnerKey,
+    shareKeySum,
+    shareKeySumIsLessThanOne,
 };
 
 } // namespace derivedField

@@ -26,8 +26,8 @@ enum class TableValue {
 struct HandlerTarget {
     const Hypercube* hypercube;
     const Concept* primaryItem = nullptr; ///< Null stands for all of the hypercube's.
-    FactCoordinates typedAxes = {};  ///< A fact's values on these axes decide its row.
-    FactCoordinates members = {};    ///< A fact must agree with these.
+    FactCoordinates typedAxes = {};       ///< A fact's values on these axes decide its row.
+    FactCoordinates members = {};         ///< A fact must agree with these.
 };
 
 /// A field that is filled from the facts of a table.

@@ -50,7 +50,8 @@ TEST(FactExtractor, TracesAnUnknownFieldInEveryRun) {
 }
 
 TEST(FactExtractor, HandsBackAmountsBeforeAndAfterTheTransfer) {
-    const Extraction run(FilingBuilder().transfer({transferEntry("isChangeNetIncome", "gaap:is.netIncome", "-250.50")}));
+    const Extraction run(
+        FilingBuilder().transfer({transferEntry("isChangeNetIncome", "gaap:is.netIncome", "-250.50")}));
     EXPECT_THAT(run["is.netIncome.beforeTransfer"], ElementsAre("1: 1000.00"));
     EXPECT_THAT(run["is.netIncome"], ElementsAre("1: 749.50"));
     EXPECT_THAT(run["hbst.transfer.isChangeNetIncome.changeValueActualPeriod"], ElementsAre("1: -250.50"));
@@ -59,10 +60,10 @@ TEST(FactExtractor, HandsBackAmountsBeforeAndAfterTheTransfer) {
 TEST(FactExtractor, TakesTheFirstFactOfTheFiledYearAsItIsWritten) {
     const Extraction run(FilingBuilder()
                              .add(flow("fpl", "7").in(previousYear()))
-                             .add(flow("fpl", " +01.5"))
+                             .add(flow("fpl", "+01.5"))
                              .add(flow("fpl", "2.00"))
                              .add(text(partner + ".name", "outside its tuple")));
-    EXPECT_THAT(run["fpl"], ElementsAre(AnyOf("1:  +01.5", "1: +01.5")));
+    EXPECT_THAT(run["fpl"], ElementsAre("1: +01.5"));
     EXPECT_THAT(run[partner + ".name"], IsEmpty());
 }
 

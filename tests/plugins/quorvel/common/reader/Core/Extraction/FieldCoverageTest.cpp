@@ -111,6 +111,7 @@ TEST(FieldCoverage, EveryFieldOfTheRuleSetCanBeReachedFromAFiling) {
     read(FilingBuilder().set(choice::legalStatus("KG")).add(shareholder({shareKey("1", "2")})));
     using enum EntryPoint;
     for (const EntryPoint entryPoint : {gaapFiscal, gaapMicroBilG, braFiscal, fi, ins, pi}) {
+        read(FilingBuilder(entryPoint));
         const FactWriter facts(entryPoint);
         for (const std::string& field : std::set(unreached))
             if (const std::optional<Item> fact = facts.write(field))

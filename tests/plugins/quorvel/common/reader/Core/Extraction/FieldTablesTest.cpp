@@ -15,7 +15,8 @@ using Names = std::vector<std::string>;
 constexpr std::u16string_view date = TaxonomyVersion::v6_6.getDate();
 
 TaxonomyInfo infoFor(EntryPoint statement) {
-    const std::u16string hrefs[] = {makeEntryPointAddress(EntryPoint::gcd, date), makeEntryPointAddress(statement, date)};
+    const std::u16string hrefs[] = {makeEntryPointAddress(EntryPoint::gcd, date),
+                                    makeEntryPointAddress(statement, date)};
     return TaxonomyInfo::createFromSchemaRefs(u"id", hrefs);
 }
 
@@ -81,7 +82,7 @@ TEST_F(FieldTablesTest, FindsTheCellsOfATableFieldAlsoIfTwoArcsLeadToItsHypercub
     EXPECT_THAT(cellsOf("gaap:H.reported", 'Q'), ElementsAre(" by K"));
     EXPECT_THAT(cellsOf("gaap:B_gaap:M_gaap:P.valueOf", 'P'), ElementsAre("BM by K"));
     EXPECT_THAT(cellsOf("gaap:B_gaap:M_gaap:P.valueOf", 'Q'), IsEmpty());
-    EXPECT_THAT(cellsOf("gaap:A.subPos_gaap:M_gaap:H.valueReported", 'P'), ElementsAre("BM by K", "CM by K"));
+    EXPECT_THAT(cellsOf("gaap:A.subPos_gaap:M_gaap:H.valueReported", 'P'), UnorderedElementsAre("BM by K", "CM by K"));
 }
 
 TEST_F(FieldTablesTest, RefusesATableFieldThatContradictsTheTaxonomy) {

@@ -27,7 +27,8 @@ Files filesOf(const Draft& draft) {
                                arcroles::domainMember, arcroles::dimensionDefault})
         refs += refTo("arcrole", toUtf8(arcrole), "xbrldt-2005.xsd#" + toUtf8(getFileName(arcrole)));
     Files files = draft.otherFiles;
-    files["t.xsd"] = moveToNamespace(schema(draft.declarations, linkbaseRef("l.xml") + draft.appinfo), draft.targetNamespace);
+    files["t.xsd"] =
+        moveToNamespace(schema(draft.declarations, linkbaseRef("l.xml") + draft.appinfo), draft.targetNamespace);
     files["l.xml"] = linkbase(refs + draft.links);
     return files;
 }
@@ -102,7 +103,8 @@ std::string refTo(std::string_view kind, std::string_view uri, std::string_view 
 }
 
 TestTaxonomy::TestTaxonomy(const Draft& draft)
-    : m_shared(filesOf(draft), /*buildPool=*/false), m_namespace(draft.targetNamespace), run(m_shared, {Option::dimensionalValidation}) {
+    : m_shared(filesOf(draft), /*buildPool=*/false), m_namespace(draft.targetNamespace),
+      run(m_shared, {Option::dimensionalValidation}) {
     run.context.setOption(Option::vytValidation, draft.asFiling);
     run.discovery.discoverTaxonomy(u"t.xsd", filesOf(draft).at("t.xsd"), run.context);
     EXPECT_THAT(run.sink.findings, testing::IsEmpty());
