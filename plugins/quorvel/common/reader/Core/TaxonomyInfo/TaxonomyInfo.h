@@ -51,6 +51,7 @@ public:
     TaxonomyVersion getVersion() const { return m_version; }
     void setVersionByDate(std::u16string_view date) { m_version = findVersionByDate(date); }
 
+    EntryPoint getEntryPoint() const { return m_entryPoint; }
     Module getStatementModule() const { return getModule(m_entryPoint); }
 
     /// True for the entry points of micro-entities.

@@ -17,6 +17,10 @@ void serializeToFile(const DOMDocument& document, const std::string& path);
 /// The bytes of the node's markup.
 std::string serializeToMemory(const DOMNode& node);
 
+/// The element with its elements and text in UTF-8, fit to be the root of a document: it also declares the namespaces
+/// that it inherits. Unlike Xerces' serializer this does not recurse, so it is safe for markup from outside.
+std::string serializeDetached(const DOMElement& root);
+
 /// A source for the parser that reads the bytes in place; they must outlive the parse.
 std::unique_ptr<xercesc::InputSource> makeInputSource(std::string_view bytes, std::u16string_view systemId);
 

@@ -1,0 +1,107 @@
+#include "reader/XbrlValidation/Filing/Table.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "reader/Core/Instance/VytFactCatalog.h"
+
+namespace tarmeko_7_43 {
+namespace {
+
+using enum DimensionCode;
+
+struct Axes {
+    DimensionCode positions;
+    std::initializer_list<DimensionCode> others;
+};
+
+/// In the order of `TableShape`.
+constexpr Axes axesByShape[] = {
+    {.positions = DimKindsOfEquityAccounts, .others = {DimPartnerKey, DimTaxTrans}},
+    {.positions = DimChangesFixedAssets, .others = {DimTaxTrans}},
+    {.positions = SpecCaseBalanceSheetTableItem, .others = {DimBgAKey}},
+    {.positions = SpecCaseIncomeStatementTableItem, .others = {DimBgAKey}},
+};
+
+const Axes& axesOf(TableShape shape) {
+    return axesByShape[static_cast<std::size_t>(shape)];
+}
+
+/// Taken from the context, because the catalogue's own names last only until it is built again.
+const QualifiedName& memberOn(const QualifiedName& axis, const Fact& fact) {
+    static const QualifiedName none;
+    const QualifiedName* member = fact.getContext()->getExplicitMember(axis);
+    return member ? *member : none;
+}
+
+/// The catalogue's groups of the facts that match the pattern and differ only on the axis.
+std::vector<const VytFactCatalog::Group*> findGroups(const FactCoordinates& pattern, const QualifiedName& axis,
+                                                     VytFactCatalog& catalog) {
+    const FactCoordinates selection{{axis}};
+    catalog.addFactForCoordinates(pattern, selection);
+    std::vector<const VytFactCatalog::Group*> groups;
+    for (const FactCoordinates& key : catalog.getProjections(pattern, selection))
+        groups.push_back(&catalog.getGroupFacts(key));
+    return groups;
+}
+
+} // namespace
+
+Table::Table(TableShape shape, const CheckedFiling& filing)
+    : m_filing(filing), m_positionAxis(filing.nameOf(axesOf(shape).positions)),
+      m_columnAxis(filing.nameOf(DimTaxTrans)), m_pattern{{FactCoordinates::conceptAxis()},
+                                                          {FactCoordinates::unitAxis()},
+                                                          {m_positionAxis}} {
+    for (const DimensionCode axis : axesOf(shape).others)
+        m_pattern.addDimensionValue(filing.nameOf(axis));
+}
+
+Table Table::inColumn(ConceptCode member) const {
+    Table part = *this;
+    part.m_column = &m_filing.nameOf(member);
+    return part;
+}
+
+Table Table::ofConcept(ConceptCode item) const {
+    Table part = *this;
+    part.m_item = &m_filing.nameOf(item);
+    return part;
+}
+
+bool Table::contains(const Fact& fact) const {
+    return (!m_item || fact.getQName() == *m_item) && (!m_column || memberOn(m_columnAxis, fact) == *m_column);
+}
+
+Cells Table::getCells() const {
+    Cells cells;
+    for (const VytFactCatalog::Group* group : findGroups(m_pattern, m_positionAxis, m_filing.run.getFactCatalog()))
+        for (const auto& [key, fact] : *group)
+            if (contains(*fact))
+                cells.push_back({*fact, memberOn(m_positionAxis, *fact)});
+    return cells;
+}
+
+std::vector<FactIndex> Table::groupAcross(const QualifiedName& axis) const {
+    std::vector<FactIndex> indexes;
+    for (const VytFactCatalog::Group* group : findGroups(m_pattern, axis, m_filing.run.getFactCatalog())) {
+        FactIndex byMember;
+        for (const auto& [key, fact] : *group)
+            if (contains(*fact))
+                byMember.add(memberOn(axis, *fact), *fact);
+        if (!byMember.empty())
+            indexes.push_back(std::move(byMember));
+    }
+    return indexes;
+}
+
+bool hasReportElementCode(const CheckedFiling& filing) {
+    const auto announcesSchedule = [&](const Fact* element) {
+        return !element->isNil() && element->getQName() == filing.nameOf(ConceptCode::ReportElementBAL);
+    };
+    return filing.isIndustryKind(Module::gaap, Module::bra, Module::fi, Module::pi) &&
+           std::ranges::any_of(filing.facts.findRelevantFacts(filing.nameOf(ConceptCode::ReportElement)),
+                               announcesSchedule) &&
+           !filing.facts.getUniqueFact(filing.nameOf(ConceptCode::TransmissionOptionSpecialCaseProfitDetermination));
+}
+
+} // namespace tarmeko_7_43
