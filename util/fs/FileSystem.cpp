@@ -4,7 +4,10 @@
 #include "util/number/Conversions.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -60,6 +63,16 @@ Path getCurrentDirectory() {
 Path getTempDirectory() {
     return askForDirectory(fs::temp_directory_path,
                            "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln");
+}
+
+bool canOpenExclusively(const Path& path) {
+    const int file = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    // The system has two kinds of lock, which do not see each other.
+    const bool isFree = ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::lockf(file, F_TEST, 0) == 0;
+    ::close(file);
+    return isFree;
 }
 
 Path getExecutablePath() {

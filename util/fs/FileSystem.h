@@ -19,6 +19,9 @@ bool exists(const Path& path);
 Path getCurrentDirectory();
 Path getTempDirectory();
 
+/// Whether an existing file can be opened for reading and writing, and nobody holds a lock on it. Never waits.
+bool canOpenExclusively(const Path& path);
+
 // These give the empty path instead.
 
 Path getExecutablePath();
