@@ -65,7 +65,8 @@ ORXIdentifier instanceBeside(const IIdentifier& feld, const IMetaFeld& indexFiel
 SemantischerIndex semanticIndexOf(const IIdentifier& feld, const ORXDaten& daten, const IMetaDatenartVZApp& meta) {
     SemantischerIndex pairs;
     for (const auto* container : containersAround(feld, meta)) {
-        const auto* indexFields = findMetaWert<const rules::MetaFeldListe*>(*container, IMetaContainer::KEY_IndexFields);
+        const auto* indexFields =
+            findMetaWert<const rules::MetaFeldListe*>(*container, IMetaContainer::KEY_IndexFields);
         if (!indexFields || !*indexFields)
             continue;
         for (const auto* indexField : **indexFields) {

@@ -40,7 +40,8 @@ ResultCode AnreichernEmpfaenger::process(iface::IProcessingRequest& request, con
         return blocks ? ResultCode::internalFailure : ResultCode::unexpectedPayload;
     }
     const auto& first = blocks->at(0);
-    const auto result = reichereEmpfaengerAn(request, first.getEmpfaenger(), first.getEmpfaengerId(), kontext.taxOffices);
+    const auto result =
+        reichereEmpfaengerAn(request, first.getEmpfaenger(), first.getEmpfaengerId(), kontext.taxOffices);
     return result == ResultCode::ok ? result : refuseRecipient();
 }
 

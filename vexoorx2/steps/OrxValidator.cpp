@@ -62,8 +62,8 @@ std::optional<std::int32_t> reportEmptyContexts(const ORXDaten& block, const IMe
                 ++count;
             }
         } catch (const std::runtime_error& error) {
-            logError("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", identifier.getName(), "\" : ",
-                     error.what());
+            logError("Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", identifier.getName(),
+                     "\" : ", error.what());
             return std::nullopt;
         }
     }
@@ -114,7 +114,8 @@ ResultCode summarize(const OrxErgebnisAdapter& findings, std::int32_t emptyConte
 } // namespace
 
 OrxValidator::OrxValidator(const rules::IQZValidator& validator)
-    : m_validator(validator), m_meta(*validator.getMeta()), m_leereKontextePruefen(schemaForbidsEmptyContexts(m_meta)) {}
+    : m_validator(validator), m_meta(*validator.getMeta()), m_leereKontextePruefen(schemaForbidsEmptyContexts(m_meta)) {
+}
 
 OrxValidator::OrxValidator(const rules::IQZValidator& validator, bool leereKontextePruefen)
     : m_validator(validator), m_meta(*validator.getMeta()), m_leereKontextePruefen(leereKontextePruefen) {
