@@ -12,6 +12,13 @@ void FactIndex::add(const Fact& fact) {
     add(fact.getQName(), fact);
 }
 
+void FactIndex::addAll(const FactIndex& other) {
+    for (const auto& [name, facts] : other) {
+        std::vector<const Fact*>& own = m_facts[name];
+        own.insert(own.end(), facts.begin(), facts.end());
+    }
+}
+
 Facts FactIndex::find(const QualifiedName& name) const {
     const auto entry = m_facts.find(name);
     return entry == m_facts.end() ? Facts() : entry->second;

@@ -25,6 +25,8 @@ public:
     void add(const Fact& fact);
     void add(const QualifiedName& name, const Fact& fact) { m_facts[name].push_back(&fact); }
     void add(QualifiedName&&, const Fact&) = delete;
+    /// Files each fact of another index under the name that it has there.
+    void addAll(const FactIndex& other);
     void remove(const QualifiedName& name) { m_facts.erase(name); }
 
     /// Empty for a name without facts. Good until the next fact of that name is added.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "reader/Core/Instance/VytFactCatalog.h"
 
@@ -45,13 +46,16 @@ std::vector<const VytFactCatalog::Group*> findGroups(const FactCoordinates& patt
     return groups;
 }
 
+void append(Cells& cells, const Cells& more) {
+    std::ranges::copy(more, std::back_inserter(cells));
+}
+
 } // namespace
 
 Table::Table(TableShape shape, const CheckedFiling& filing)
     : m_filing(filing), m_positionAxis(filing.nameOf(axesOf(shape).positions)),
-      m_columnAxis(filing.nameOf(DimTaxTrans)), m_pattern{{FactCoordinates::conceptAxis()},
-                                                          {FactCoordinates::unitAxis()},
-                                                          {m_positionAxis}} {
+      m_columnAxis(filing.nameOf(DimTaxTrans)),
+      m_pattern{{FactCoordinates::conceptAxis()}, {FactCoordinates::unitAxis()}, {m_positionAxis}} {
     for (const DimensionCode axis : axesOf(shape).others)
         m_pattern.addDimensionValue(filing.nameOf(axis));
 }
@@ -92,6 +96,31 @@ std::vector<FactIndex> Table::groupAcross(const QualifiedName& axis) const {
             indexes.push_back(std::move(byMember));
     }
     return indexes;
+}
+
+Cells cellsOfSpecialCases(const CheckedFiling& filing) {
+    Cells cells = Table(TableShape::specialCaseBalanceSheet, filing).getCells();
+    append(cells, Table(TableShape::specialCaseIncomeStatement, filing).getCells());
+    return cells;
+}
+
+Cells cellsOfFixedAssets(const CheckedFiling& filing) {
+    return hasReportElementCode(filing) ? Table(TableShape::fixedAssets, filing).getCells() : Cells();
+}
+
+Cells cellsOf(const FactIndex& facts) {
+    Cells cells;
+    for (const auto& [position, factsOfPosition] : facts)
+        for (const Fact* fact : factsOfPosition)
+            cells.push_back({*fact, position});
+    return cells;
+}
+
+Cells cellsOfReferenceContexts(const CheckedFiling& filing) {
+    Cells cells;
+    for (const auto& [id, context] : filing.contexts.getReferenceContextsById())
+        append(cells, cellsOf(context->getFacts()));
+    return cells;
 }
 
 bool hasReportElementCode(const CheckedFiling& filing) {

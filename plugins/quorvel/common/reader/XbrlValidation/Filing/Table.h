@@ -56,6 +56,16 @@ private:
     const QualifiedName* m_item = nullptr;
 };
 
+/// The cells of the special-case balance sheet, then those of its income statement.
+Cells cellsOfSpecialCases(const CheckedFiling& filing);
+/// The cells of the fixed-asset schedule; none unless `hasReportElementCode` holds.
+Cells cellsOfFixedAssets(const CheckedFiling& filing);
+
+/// Outside the tables, a fact's position is its concept.
+Cells cellsOf(const FactIndex& facts);
+/// The items of the filed period, with or without dimensions, context by context.
+Cells cellsOfReferenceContexts(const CheckedFiling& filing);
+
 /// Whether the checks of the fixed-asset schedule apply: the filing announces it (report element BAL), is not an
 /// insurer's, and does not use the transmission option for special cases of profit determination.
 bool hasReportElementCode(const CheckedFiling& filing);
