@@ -14,6 +14,13 @@ struct TransferResults {
     FactIndex createdFacts;   ///< The filer reported no such fact. Each has the position of its first entry.
     FactIndex filledNilFacts; ///< They were nil.
     FactIndex changedFacts;   ///< They had a value.
+
+    /// Those that have their first value: the created and the filled ones.
+    FactIndex getNewValues() const {
+        FactIndex facts = createdFacts;
+        facts.addAll(filledNilFacts);
+        return facts;
+    }
 };
 
 /// Adds each total to the fact of its target in the reference period, in the model and in the document. Creates the

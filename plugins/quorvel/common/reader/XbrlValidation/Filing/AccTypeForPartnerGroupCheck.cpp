@@ -28,7 +28,8 @@ const Liability* liabilityOf(const Fact& shareholder, const CheckedFiling& filin
             continue;
         for (const Fact* group : choice->getChildren())
             for (const Liability* liability : {&limited, &unlimited})
-                if (!group->isNil() && filing.info.getConceptGroup(liability->partnerGroups).contains(group->getQName()))
+                if (!group->isNil() &&
+                    filing.info.getConceptGroup(liability->partnerGroups).contains(group->getQName()))
                     return liability;
     }
     return nullptr;

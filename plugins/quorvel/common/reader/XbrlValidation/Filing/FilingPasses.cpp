@@ -3,14 +3,23 @@
 #include <variant>
 
 #include "reader/Core/TaxonomyInfo/Scope.h"
+#include "reader/XbrlValidation/Filing/AccTypeForPartnerGroupCheck.h"
 #include "reader/XbrlValidation/Filing/AccountCheck.h"
+#include "reader/XbrlValidation/Filing/AllPrevPeriodCalcCheck.h"
 #include "reader/XbrlValidation/Filing/CalculationChecks.h"
 #include "reader/XbrlValidation/Filing/ChecksForFactsTarmeko.h"
 #include "reader/XbrlValidation/Filing/ContextCheck.h"
 #include "reader/XbrlValidation/Filing/DuplicatesCheck.h"
 #include "reader/XbrlValidation/Filing/FootnoteCheck.h"
+#include "reader/XbrlValidation/Filing/ForbiddenPosCheck.h"
 #include "reader/XbrlValidation/Filing/ForbiddenSoBErgBCheck.h"
 #include "reader/XbrlValidation/Filing/ReportSectionsCheck.h"
+#include "reader/XbrlValidation/Filing/ReqSummandsCheck.h"
+#include "reader/XbrlValidation/Filing/RequiredFieldsCheck.h"
+#include "reader/XbrlValidation/Filing/RestrictionChecks.h"
+#include "reader/XbrlValidation/Filing/SumFixAssCheck.h"
+#include "reader/XbrlValidation/Filing/SupPosCheck.h"
+#include "reader/XbrlValidation/Filing/TransferColumnChecks.h"
 
 namespace tarmeko_7_43 {
 namespace {
@@ -32,16 +41,39 @@ struct Row {
 // clang-format off
 constexpr Row firstPass[] = {
     {checkReportSections},
+    {checkRequiredFields},
+    {checkIndustryRestrictions},
+    {checkIndustryRestrictionsInSpecialCases},
+    {checkForbiddenInTaxBalanceSheet},
+    {checkForbiddenBeforeTransfer},
+    {checkForbiddenInSpecialCases},
     {checkContexts},
     {checkSpecialBalanceSheetPositions},
     {checkTransmittablePositions},
+    {checkAccountTypesOfPartners},
     {checkDuplicates},
     {checkFixedAssetScheduleCount,               upTo(v6_3)},
     {checkForbiddenSoBErgB,                      from(v5_4)},
+    {checkSuperiorPositionsInEquityAccounts,     from(v5_4)},
+    {checkColumnsOfEquityAccounts,               from(v5_4)},
     {checkSumsOfEquityAccountKinds,              from(v5_4)},
     {checkSumsOfEquityAccountColumns,            from(v5_4)},
+    {checkSuperiorPositions},
+    {checkSuperiorPositionsInFixedAssets,        from(v6_0)},
     {checkSumsOfFixedAssets,                     from(v6_0)},
+    {checkColumnsOfFixedAssets,                  from(v6_0)},
+    {checkFixedAssetTotals,                      from(v6_0)},
+    {checkPreviousCarryingAmounts,               from(v6_1)},
+    {checkForbiddenInFixedAssets,                from(v6_1)},
+    {checkIndustryRestrictionsInFixedAssets,     from(v6_1)},
+    {checkSuperiorSums,                          from(v6_2)},
+    {checkRequiredSummandsInFixedAssets,         from(v6_4)},
+    {checkForbiddenInEquityAccounts,             from(v6_3)},
+    {checkInstitutionRestrictions,               banks & from(v6_4)},
+    {checkInstitutionRestrictionsInFixedAssets,  banks & from(v6_4)},
     {checkAccountBalances},
+    {checkLegalStatusRestrictions},
+    {checkSuperiorPositionsInSpecialCases},
     {checkSumsOfSpecialCases},
 
     {checkContextMembersValidAtBalanceSheetDate, from(v5_4)},
@@ -54,10 +86,23 @@ constexpr Row firstPass[] = {
 };
 
 constexpr Row passAfterTransfer[] = {
+    {checkIndustryRestrictions},
+    {checkForbiddenAfterTransfer},
     {checkSumsAfterTransfer},
+    {checkSuperiorPositionsAfterTransfer},
     {checkSpecialBalanceSheetPositions},
     {checkTransferFactsValidAtBalanceSheetDate,  from(v5_4)},
     {checkForbiddenSoBErgB,                      from(v5_4)},
+    {checkFixedAssetTotalsAfterTransfer,         from(v6_0)},
+    {checkSuperiorSumsAfterTransfer,             from(v6_2)},
+    {checkInstitutionRestrictions,               banks & from(v6_4)},
+    {checkLegalStatusRestrictions,               tradeAndIndustry},
+    {checkLegalStatusRestrictions,               banks & from(v6_4)},
+    {checkLegalStatusRestrictions,               paymentInstitutions & from(v6_4)},
+};
+
+constexpr Row finalPass[] = {
+    {checkRequiredSummands,                      from(v6_2)},
 };
 // clang-format on
 
@@ -89,7 +134,9 @@ TarmekoValidatingInstancePartHandlerAfterTransfer::TarmekoValidatingInstancePart
     addChecks(passAfterTransfer, {results, context}, *this);
 }
 
-TarmekoValidatingInstancePartHandlerFinal::TarmekoValidatingInstancePartHandlerFinal(const ResultHandler&,
-                                                                                     ProcessingContext&) {}
+TarmekoValidatingInstancePartHandlerFinal::TarmekoValidatingInstancePartHandlerFinal(const ResultHandler& results,
+                                                                                     ProcessingContext& context) {
+    addChecks(finalPass, {results, context}, *this);
+}
 
 } // namespace tarmeko_7_43

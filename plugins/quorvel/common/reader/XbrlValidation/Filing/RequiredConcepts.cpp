@@ -8,7 +8,7 @@ namespace {
 
 void keepOnlyGeneralInformation(ConceptSet& required, const CheckedFiling& filing) {
     std::erase_if(required, [&](const Concept* position) {
-        return position->getQName().getNamespaceURI() != filing.info.getModuleNamespace(Module::gcd);
+        return position->getQName().getNamespaceUri() != filing.info.getModuleNamespace(Module::gcd);
     });
 }
 
@@ -20,7 +20,7 @@ void dropPositionsOnlyInGaapNotes(ConceptSet& required, const CheckedFiling& fil
     const CombinedNetworks* notes = filing.index.lookupByCode(NetworkCode::PresNotesGaap);
 
     std::erase_if(required, [&](const Concept* position) {
-        return position->getQName().getNamespaceURI() != filing.info.getStatementModuleNamespace() &&
+        return position->getQName().getNamespaceUri() != filing.info.getStatementModuleNamespace() &&
                hasChildConcepts(position, notes) && !isConceptInNetworks(position, &otherStatements);
     });
 }

@@ -69,7 +69,7 @@ private:
 
     bool isCovered(const QualifiedName& position) const {
         const TaxonomyInfo& info = m_filing.info;
-        if (!info.getModuleFlag() && position.getNamespaceURI() != info.getModuleNamespace(Module::gcd))
+        if (!info.getModuleFlag() && position.getNamespaceUri() != info.getModuleNamespace(Module::gcd))
             return false;
         return info.getLegalRestrictionReportElementInfos().empty() ||
                isConceptInNetworks(m_filing.taxonomy.getConcept(position), &m_restrictedSections);
@@ -114,9 +114,9 @@ private:
                        return marked->second.contains(industry) == marksAdmit;
                    });
         };
-        if (position.getNamespaceURI() == m_filing.info.getModuleNamespace(Module::gaap))
+        if (position.getNamespaceUri() == m_filing.info.getModuleNamespace(Module::gaap))
             return m_declared.standardK || isAllowedBy(m_filing.references.getGaapIndustryRequirements(), false);
-        return position.getNamespaceURI() != m_filing.info.getStatementModuleNamespace() ||
+        return position.getNamespaceUri() != m_filing.info.getStatementModuleNamespace() ||
                isAllowedBy(m_filing.references.getBraIndustryRequirements(), true);
     }
 
@@ -127,7 +127,8 @@ private:
 class KindOfFinInstRestrictCheck {
 public:
     explicit KindOfFinInstRestrictCheck(const CheckedFiling& filing) : m_filing(filing) {
-        for (const Fact* kind : filing.facts.findRelevantFacts(filing.nameOf(ConceptCode::KindOfFinancialInstitution))) {
+        for (const Fact* kind :
+             filing.facts.findRelevantFacts(filing.nameOf(ConceptCode::KindOfFinancialInstitution))) {
             m_kinds.insert(&kind->getConcept());
             m_kindNames.insert(substringAfterLast(kind->getConceptName(), u'.'));
         }

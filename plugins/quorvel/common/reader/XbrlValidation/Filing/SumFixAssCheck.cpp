@@ -103,10 +103,9 @@ void checkFixedAssetTotalsAfterTransfer(const CheckedFiling& filing) {
     if (!filing.profile.isHGBM() || !hasReportElementCode(filing))
         return;
 
-    const auto& [created, filled, changed] = filing.tarmeko.getTransferResults();
-    FactIndex transferred = created;
-    transferred.addAll(filled);
-    transferred.addAll(changed);
+    const TransferResults& results = filing.tarmeko.getTransferResults();
+    FactIndex transferred = results.getNewValues();
+    transferred.addAll(results.changedFacts);
 
     const Column tax(ConceptCode::DimTaxBal, filing);
     for (const auto& [position, value] : tax.getValues())

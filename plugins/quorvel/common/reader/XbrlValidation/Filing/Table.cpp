@@ -54,8 +54,9 @@ void append(Cells& cells, const Cells& more) {
 
 Table::Table(TableShape shape, const CheckedFiling& filing)
     : m_filing(filing), m_positionAxis(filing.nameOf(axesOf(shape).positions)),
-      m_columnAxis(filing.nameOf(DimTaxTrans)),
-      m_pattern{{FactCoordinates::conceptAxis()}, {FactCoordinates::unitAxis()}, {m_positionAxis}} {
+      m_columnAxis(filing.nameOf(DimTaxTrans)), m_pattern{{FactCoordinates::conceptAxis()},
+                                                          {FactCoordinates::unitAxis()},
+                                                          {m_positionAxis}} {
     for (const DimensionCode axis : axesOf(shape).others)
         m_pattern.addDimensionValue(filing.nameOf(axis));
 }

@@ -40,10 +40,10 @@ TEST(Transfer, IsEvaluatedOnceAndOnlyForACommercialBalanceSheet) {
 TEST(Transfer, ChangesFillsAndCreatesFacts) {
     Item carriedForward = assets("gaap:bs.ass.fixAss", "10");
     carriedForward.children.push_back(flow("hbst.transfer.bsAss.changeValuePreviousPeriod", "1.5"));
-    const Filing builder =
-        Filing().transfer({transferEntry("bsEqLiab", "bs.eqLiab.accruals", "7"), carriedForward,
-                           assets("bs.ass.fixAss", "0.5"), transferEntry("isChangeNetIncome", "is.netIncome", "-250.50"),
-                           transferEntry("netProfitUseRecogInTheIncomeStatement", "incomeUse.gainLoss", "3")});
+    const Filing builder = Filing().transfer(
+        {transferEntry("bsEqLiab", "bs.eqLiab.accruals", "7"), carriedForward, assets("bs.ass.fixAss", "0.5"),
+         transferEntry("isChangeNetIncome", "is.netIncome", "-250.50"),
+         transferEntry("netProfitUseRecogInTheIncomeStatement", "incomeUse.gainLoss", "3")});
     Transferred filing(builder);
 
     EXPECT_THAT(filing.sink.findings, IsEmpty());
@@ -101,7 +101,8 @@ TEST(Transfer, AFaultyEntryChangesNothing) {
         {Filing().transfer({assets("bs.ass.otherAssets.name")}), {"170145088"}},
         {Filing().transfer({assets("nt.text")}), {"170145088", "170145087"}},
         {Filing().transfer({assets("bs.ass").in(previousYear())}), {"170145090", "170145090"}},
-        {Filing(EntryPoint::fi).transfer({transferEntry("netProfitUseRecogInTheIncomeStatement", "isBanks.gainLoss", "1")}),
+        {Filing(EntryPoint::fi)
+             .transfer({transferEntry("netProfitUseRecogInTheIncomeStatement", "isBanks.gainLoss", "1")}),
          {"170145127"}},
         // An instant has no context without a balance-sheet date.
         {Filing().transfer({assets("bs.ass")}).remove("genInfo.report.period.balSheetClosingDate"), {}},

@@ -14,7 +14,9 @@ struct Marked : OpenFiling {
     explicit Marked(const Filing& filing) : OpenFiling(filing), references(**this) {}
 
     const Concept& conceptOf(std::string_view name) const { return *context.getTaxonomy()->getConcept(nameOf(name)); }
-    bool isMandatory(std::string_view name) const { return references.getMandatoryConcepts().contains(&conceptOf(name)); }
+    bool isMandatory(std::string_view name) const {
+        return references.getMandatoryConcepts().contains(&conceptOf(name));
+    }
     bool isTransmittable(std::string_view name) const { return references.isTransmittable(nameOf(name)); }
 
     VytReferences references;
