@@ -2,6 +2,7 @@
 
 #include "host/api/XmlElement.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -31,6 +32,18 @@ void takePosition(Finding& finding) {
     finding.text.erase(0, length);
 }
 
+/// The rules leave it to the host how a text names a field: "$/Kontext[1]/gcd[*]/gcd:id[3]$" becomes "gcd:id".
+void nameFields(std::string& text) {
+    for (auto begin = text.find("$/"); begin != text.npos; begin = text.find("$/", begin)) {
+        const auto end = text.find("]$", begin);
+        if (end == text.npos)
+            return;
+        const auto name = text.rfind('/', end) + 1;
+        const auto index = std::min(text.find('[', name), end);
+        text.replace(begin, end + 2 - begin, text.substr(name, index - name));
+    }
+}
+
 Finding toFinding(const XmlElement& record, Finding::Severity severity, std::string_view codeItem) {
     Finding finding{.severity = severity,
                     .code = itemOf(record, codeItem),
@@ -38,6 +51,7 @@ Finding toFinding(const XmlElement& record, Finding::Severity severity, std::str
                     .field = itemOf(record, "Feldidentifikator")};
     std::sscanf(itemOf(record, "Mehrfachzeilenindex").c_str(), "%" SCNu64, &finding.row);
     takePosition(finding);
+    nameFields(finding.text);
     return finding;
 }
 

@@ -12,7 +12,7 @@ b</Text></FehlerRegelpruefung>
         <FehlerRegelpruefung><Feldidentifikator>gaap:bs.ass</Feldidentifikator><Mehrfachzeilenindex>1</Mehrfachzeilenindex>
             <FachlicheFehlerId>170205010</FachlicheFehlerId><Text>[57] überein</Text></FehlerRegelpruefung>
         <Hinweis><Feldidentifikator>gcd:id</Feldidentifikator><Mehrfachzeilenindex>3</Mehrfachzeilenindex>
-            <FachlicheHinweisId>7</FachlicheHinweisId><Text>c</Text></Hinweis>
+            <FachlicheHinweisId>7</FachlicheHinweisId><Text>'$/a[1]/gcd:id[3]$' 5 $/kg</Text></Hinweis>
         </VexoBearbeiteVorgang>)");
 
     std::vector<std::string> lines;
@@ -20,7 +20,7 @@ b</Text></FehlerRegelpruefung>
         lines.push_back(toLine("f.xml", finding));
     EXPECT_THAT(lines, testing::ElementsAre("f.xml:57:9: Fehler 170135083: a < b",
                                             "f.xml: Fehler 170205010 (gaap:bs.ass): [57] überein",
-                                            "f.xml: Hinweis 7 (gcd:id[3]): c"));
+                                            "f.xml: Hinweis 7 (gcd:id[3]): 'gcd:id' 5 $/kg"));
     EXPECT_EQ(judge(ResultCode::errorsFound, findings).text, "2 Fehler gefunden, 1 Hinweis");
     EXPECT_THROW(readFindings("<VexoBearbeiteVorgang>"), std::runtime_error);
 }
