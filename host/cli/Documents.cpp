@@ -44,11 +44,16 @@ void nameFields(std::string& text) {
     }
 }
 
+/// Some of the reader's findings name an element with the end of its namespace in front: "de-gcd}name".
+std::string withoutNamespace(const std::string& field) {
+    return field.substr(field.rfind('}') + 1);
+}
+
 Finding toFinding(const XmlElement& record, Finding::Severity severity, std::string_view codeItem) {
     Finding finding{.severity = severity,
                     .code = itemOf(record, codeItem),
                     .text = itemOf(record, "Text"),
-                    .field = itemOf(record, "Feldidentifikator")};
+                    .field = withoutNamespace(itemOf(record, "Feldidentifikator"))};
     std::sscanf(itemOf(record, "Mehrfachzeilenindex").c_str(), "%" SCNu64, &finding.row);
     takePosition(finding);
     nameFields(finding.text);

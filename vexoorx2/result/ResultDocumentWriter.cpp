@@ -1,3 +1,4 @@
+#include "util/text/Utf8.h"
 #include "util/xml/XmlStreamWriter.h"
 #include "vexo/DocumentNamespaces.h"
 #include "vexo/SettingKeys.h"
@@ -6,6 +7,7 @@
 #include "vexoorx2/result/ResultDocumentLayout.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vexo::orx2 {
 namespace {
@@ -26,17 +28,29 @@ Entries atMost(std::size_t limit, Entries entries) {
     return entries.first(std::min(limit, entries.size()));
 }
 
+bool isXmlCharacter(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+}
+
+/// A finding may quote anything from a filing, and one character that XML forbids would make all findings unreadable.
+std::string writable(std::string_view text) {
+    constexpr char32_t replacementCharacter = 0xFFFD;
+    auto characters = util::utf8str::decode(text);
+    std::ranges::replace_if(characters, std::not_fn(isXmlCharacter), replacementCharacter);
+    return util::utf8str::encode(characters);
+}
+
 void writeKeyedElement(XmlStreamWriter& xml, std::string_view element, std::string_view attribute, std::string_view key,
                        std::string_view value) {
     xml.writeStartElement(element);
-    xml.writeAttribute(attribute, key);
-    xml.writeCharacters(value);
+    xml.writeAttribute(attribute, writable(key));
+    xml.writeCharacters(writable(value));
     xml.writeEndElement();
 }
 
 void writeItem(XmlStreamWriter& xml, const layout::Item& item, const ErgebnisEintrag& entry) {
     if (item.text) {
-        const std::string_view text = entry.*item.text;
+        const auto text = writable(entry.*item.text);
         xml.writeTextElementIfNotEmpty(item.element, text.empty() ? item.placeholder : text);
         return;
     }
@@ -63,7 +77,7 @@ void writeErfolg(XmlStreamWriter& xml, const ByTicket& telenummern, const ByTick
         if (severalBlocks)
             writeKeyedElement(xml, element, "nutzdatenticket", ticket, value);
         else
-            xml.writeTextElementIfNotEmpty(element, value);
+            xml.writeTextElementIfNotEmpty(element, writable(value));
     };
     xml.writeStartElement(layout::erfolg);
     for (const auto& [ticket, telenummer] : telenummern)

@@ -11,7 +11,7 @@ TEST(Findings, ReadAsACompilersDo) {
 b</Text></FehlerRegelpruefung>
         <FehlerRegelpruefung><Feldidentifikator>gaap:bs.ass</Feldidentifikator><Mehrfachzeilenindex>1</Mehrfachzeilenindex>
             <FachlicheFehlerId>170205010</FachlicheFehlerId><Text>[57] überein</Text></FehlerRegelpruefung>
-        <Hinweis><Feldidentifikator>gcd:id</Feldidentifikator><Mehrfachzeilenindex>3</Mehrfachzeilenindex>
+        <Hinweis><Feldidentifikator>ns}gcd:id</Feldidentifikator><Mehrfachzeilenindex>3</Mehrfachzeilenindex>
             <FachlicheHinweisId>7</FachlicheHinweisId><Text>'$/a[1]/gcd:id[3]$' 5 $/kg</Text></Hinweis>
         </VexoBearbeiteVorgang>)");
 
