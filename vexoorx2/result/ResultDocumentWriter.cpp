@@ -29,7 +29,8 @@ Entries atMost(std::size_t limit, Entries entries) {
 }
 
 bool isXmlCharacter(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+    return c == '\t' || c == '\n' || c == '\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           c >= 0x10000;
 }
 
 /// A finding may quote anything from a filing, and one character that XML forbids would make all findings unreadable.

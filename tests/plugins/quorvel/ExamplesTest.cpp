@@ -23,7 +23,8 @@ protected:
 TEST_F(Examples, TheCleanOnesGiveNothingButSuccess) {
     for (const std::string name : {"gmbh", "einzelunternehmen", "personengesellschaft", "ueberleitung", "bank"}) {
         EXPECT_EQ(check({"examples/" + name + ".xml"}, {.xml = true}), ExitStatus::noErrors) << name;
-        EXPECT_THAT(out.str(), ContainsRegex("<VexoBearbeiteVorgang [^>]*>\\s*<Erfolg/>\\s*</VexoBearbeiteVorgang>")) << name;
+        EXPECT_THAT(out.str(), ContainsRegex("<VexoBearbeiteVorgang [^>]*>\\s*<Erfolg/>\\s*</VexoBearbeiteVorgang>"))
+            << name;
     }
 }
 

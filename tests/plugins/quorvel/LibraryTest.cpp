@@ -35,10 +35,10 @@ FilingBuilder unbalanced() {
         .set(stock("bs.ass.currAss.cashEquiv", "27000.00"));
 }
 
-/// One reader finding for each of so many contexts that end before they begin.
-FilingBuilder withBackwardPeriods(FilingBuilder filing, int count) {
-    for (int i = 0; i < count; ++i)
-        filing.declare(duration("rueckwaerts" + std::to_string(i), std::to_string(1990 - i) + "-12-31", "1900-01-01"));
+/// One reader finding for each of so many contexts that lie in the future.
+FilingBuilder withStrayContexts(FilingBuilder filing, int count) {
+    for (int year = 2050; year < 2050 + count; ++year)
+        filing.declare(instant("in" + std::to_string(year), std::to_string(year) + "-12-31"));
     return filing;
 }
 
@@ -65,8 +65,11 @@ protected:
 };
 
 TEST_F(Library, RegistersItsFourServices) {
-    plugin2::iface::PluginInfo info{{"Label-Information", "1.1"}, {"Datenart", "Bilanz"}, {"Version", "13"},
-                                    {"ORX Runtime-Version", "45_0"}, {"Release-Information", "7.43"}};
+    plugin2::iface::PluginInfo info{{"Label-Information", "1.1"},
+                                    {"Datenart", "Bilanz"},
+                                    {"Version", "13"},
+                                    {"ORX Runtime-Version", "45_0"},
+                                    {"Release-Information", "7.43"}};
     auto withTemplate = info;
     withTemplate["Druckvorlage-Information"] = "Bilanz_6_6.xml*KeineGenerierungAusQZ";
 
@@ -81,8 +84,8 @@ TEST_F(Library, AnswersTheSmallQuestions) {
     std::string answer;
     const auto infos = plugin().processingInfoService();
     infos->setInfo("isBetaVersion", "true");
-    for (const auto& [key, value] : plugin2::iface::PluginParameters(
-             plugin().dataProcessingService()->getDataProcessingInfo().getInfos())) {
+    for (const auto& [key, value] :
+         plugin2::iface::PluginParameters(plugin().dataProcessingService()->getDataProcessingInfo().getInfos())) {
         EXPECT_TRUE(infos->getInfo(key, answer));
         EXPECT_EQ(answer, value) << key;
     }
@@ -110,21 +113,21 @@ TEST_F(Library, ASoundFilingIsReadSilentlyAndAddressedToItsLand) {
 }
 
 TEST_F(Library, TheReadersFindingsComeBeforeThoseOfTheRules) {
-    const auto readerAlone = check(withBackwardPeriods(FilingBuilder(), 1).xml());
+    const auto readerAlone = check(withStrayContexts(FilingBuilder(), 1).xml());
     EXPECT_EQ(readerAlone.code, errorsFound);
     ASSERT_THAT(readerAlone.findings, SizeIs(1));
 
-    const auto both = check(withBackwardPeriods(unbalanced(), 1).xml());
+    const auto both = check(withStrayContexts(unbalanced(), 1).xml());
     EXPECT_THAT(both.findings, ElementsAre(readerAlone.findings[0], "170205010"));
     EXPECT_EQ(both.recipient, "BY");
 }
 
 TEST_F(Library, ListsTwentyErrorsUnlessTheHostSaysOtherwise) {
-    const auto filing = withBackwardPeriods(FilingBuilder(), 25).xml();
+    const auto filing = withStrayContexts(FilingBuilder(), 25).xml();
     EXPECT_THAT(check(filing).findings, SizeIs(20));
-    for (const std::size_t limit : {25, 3, 0}) {
+    for (const auto& [limit, listed] : {std::pair(99, 25), {3, 3}, {0, 0}}) {
         context.settings.set(settings::maxErrors, std::to_string(limit));
-        EXPECT_THAT(check(filing), FieldsAre(errorsFound, SizeIs(limit), Not(HasSubstr("Erfolg")), _));
+        EXPECT_THAT(check(filing), FieldsAre(errorsFound, SizeIs(listed), Not(HasSubstr("Erfolg")), _));
     }
 }
 
@@ -158,7 +161,7 @@ TEST_F(Library, DebugLoggingDoesNotChangeTheOutcome) {
 }
 
 TEST_F(Library, ChecksSideBySideWithTheSameOutcome) {
-    const auto filing = withBackwardPeriods(unbalanced(), 2).xml();
+    const auto filing = withStrayContexts(unbalanced(), 2).xml();
     std::vector<std::future<Outcome>> runs(4);
     for (auto& run : runs)
         run = std::async(std::launch::async, [&] { return check(filing); });

@@ -19,7 +19,9 @@ struct OldRegister final : iface::IFinanzamtsdatenService {
     std::optional<iface::FinanzamtDaten> getFinanzamtDaten(const std::string&) const override { return {}; }
     std::string getLandEmpfaenger(Number) const override { return {}; }
     std::unique_ptr<iface::SteuernummerFormat> getFormatierung(Number) const override { return {}; }
-    std::unique_ptr<iface::Pruefziffernverfahren> getPruefziffernverfahren(Number, Number, Number) const override { return {}; }
+    std::unique_ptr<iface::Pruefziffernverfahren> getPruefziffernverfahren(Number, Number, Number) const override {
+        return {};
+    }
     iface::SteuernummerMuster getSteuernummerMuster(Number) const override { return {}; }
     std::optional<std::string> formatiereSteuernummer(const std::string&) const override { return {}; }
     bool existsEWAzBundesland(const std::string&) const override { return false; }
@@ -39,8 +41,11 @@ TEST_F(Adapters, AnEntryLocatesItsField) {
     adapter.addFehler("regel", "id", feld, "text", WERT_FEHLER);
     adapter.addHinweis("regel", "id", ORXIdentifier(feld.getName(), {-5, 1, 1}), "text");
 
-    EXPECT_THAT(ergebnis.getFehler(0), FieldsAre("T", "flaecheErtrag", "7", "3", "17", ElementsAre(Pair("flaecheArt", "Bcd")), "1", "P", "regel", "id", "text"));
-    EXPECT_THAT(ergebnis.getHinweis(0), FieldsAre("T", "flaecheErtrag", "1", "0", "17", ElementsAre(Pair("flaecheArt", "A")), "", "", "regel", "id", "text"));
+    EXPECT_THAT(ergebnis.getFehler(0),
+                FieldsAre("T", "flaecheErtrag", "7", "3", "17", ElementsAre(Pair("flaecheArt", "Bcd")), "1", "P",
+                          "regel", "id", "text"));
+    EXPECT_THAT(ergebnis.getHinweis(0), FieldsAre("T", "flaecheErtrag", "1", "0", "17",
+                                                  ElementsAre(Pair("flaecheArt", "A")), "", "", "regel", "id", "text"));
 }
 
 TEST_F(Adapters, ErrorsCountByCategoryAndATestCaseMayUseATestIdNumber) {

@@ -13,8 +13,8 @@ using Id = ORXIdentifier;
 using Payload = test::HostedTest;
 
 TEST(Identifier, OrdersByKeyThenSubAreaThenIndices) {
-    const Id ascending[] = {{"/A", {9, 9}, 7},      {"/A/B", {1, 2}}, {"/A/B", {1, 2, 1}},
-                            {"/A/B", {1, 3}}, {"/A/B", {1, 1}, 3}, {"/Ä", {1, 1}}};
+    const Id ascending[] = {{"/A", {9, 9}, 7}, {"/A/B", {1, 2}},    {"/A/B", {1, 2, 1}},
+                            {"/A/B", {1, 3}},  {"/A/B", {1, 1}, 3}, {"/Ä", {1, 1}}};
     for (std::size_t i = 1; i < std::size(ascending); ++i) {
         EXPECT_TRUE(ascending[i - 1] < ascending[i]) << i;
         EXPECT_TRUE(ascending[i] == *ascending[i].clone()) << i;
@@ -29,10 +29,10 @@ TEST(Identifier, AlwaysHasAnIndex) {
 
 TEST(Identifier, TakesItsPathFromTheMetaData) {
     EXPECT_TRUE(Id(sample::feld::aktiva, sample::bilanz()) == Id("/Kontext/hgb/gaap:bs.ass", {1, 1, 1}));
-    EXPECT_THAT([] { Id("x", sample::bilanz()); },
-                ThrowsMessage<std::runtime_error>(
-                    StrEq("Es liegen keine entsprechenden Meta-Informationen zum Feld \"x\" vor: "
-                          "Meta-Informationen zum Feld \"x\" koennen nicht geladen werden")));
+    EXPECT_THAT(
+        [] { Id("x", sample::bilanz()); },
+        ThrowsMessage<std::runtime_error>(StrEq("Es liegen keine entsprechenden Meta-Informationen zum Feld \"x\" vor: "
+                                                "Meta-Informationen zum Feld \"x\" koennen nicht geladen werden")));
 }
 
 TEST(Feldpfad, SpreadsTheIndicesOverTheLevels) {
@@ -68,10 +68,10 @@ TEST_F(Payload, AddingReplacesAValueAndInsertingKeepsIt) {
 TEST_F(Payload, ItsDumpNamesTheFieldsButNoValues) {
     addBlock().addWert(Id("/A/B", {1, 2}), "secret");
     request.payload->dump();
-    EXPECT_THAT(log.lines(), ElementsAre("2 ORXNutzdatenListe  Nutzdatenliste mit 1 Nutzdatensaetzen:",
-                                         "1 ORXNutzdatenListe  - 1. Nutzdatensatz:",
-                                         "1 ORXDaten  Nutzdaten mit 1 Feldern.",
-                                         "1 ORXDaten  /A/B (1, 2), Usb: -2, Index Lieferung: DEFAULT"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre("2 ORXNutzdatenListe  Nutzdatenliste mit 1 Nutzdatensaetzen:",
+                            "1 ORXNutzdatenListe  - 1. Nutzdatensatz:", "1 ORXDaten  Nutzdaten mit 1 Feldern.",
+                            "1 ORXDaten  /A/B (1, 2), Usb: -2, Index Lieferung: DEFAULT"));
 }
 
 TEST(ReadOnlyViews, FillTheContainersAndRefuseToWrite) {

@@ -32,7 +32,8 @@ TEST_F(ResultDocument, ListsErrorsBeforeHintsAndLeavesEmptyItemsOut) {
 }
 
 TEST_F(ResultDocument, ReadsBackEveryItem) {
-    const ErgebnisEintrag entry{"T", "f", "2", "3", "4", {{"a", "<1>"}, {"b\"", ""}}, "5", "P", "r", "6", " 'ä' & \"€\" "};
+    const ErgebnisEintrag entry{
+        "T", "f", "2", "3", "4", {{"a", "<1>"}, {"b\"", ""}}, "5", "P", "r", "6", " 'ä' & \"€\" "};
     ergebnis.addFehler(entry);
     ergebnis.addHinweis(entry);
     const auto read = readResultDocument(write());
@@ -82,8 +83,9 @@ TEST_F(ResultDocument, SuccessNamesTicketsOnlyWhenThereAreSeveral) {
 }
 
 TEST_F(ResultDocument, DropsASemanticIndexWhoseNamesAndValuesDoNotLineUp) {
-    const auto read = readResultDocument("<VexoBearbeiteVorgang><Hinweis><SemantischerIndex name='a'>1</SemantischerIndex>"
-                                         "<SemantischerIndex>2</SemantischerIndex></Hinweis></VexoBearbeiteVorgang>");
+    const auto read =
+        readResultDocument("<VexoBearbeiteVorgang><Hinweis><SemantischerIndex name='a'>1</SemantischerIndex>"
+                           "<SemantischerIndex>2</SemantischerIndex></Hinweis></VexoBearbeiteVorgang>");
     EXPECT_THAT(read.getHinweis(0).semantischerIndex, IsEmpty());
 }
 

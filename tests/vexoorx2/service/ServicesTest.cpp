@@ -48,8 +48,9 @@ TEST_F(SelectLists, ExistOnlyForOpenEnumerations) {
     EXPECT_EQ(ask("unbekannt"), ResultCode::noSelectList);
     EXPECT_EQ(ask(sample::feld::aktiva), ResultCode::noSelectList);
     EXPECT_EQ(document, "before");
-    EXPECT_THAT(log.lines(), IsSupersetOf({"1 Keine Informationen zu Feld unbekannt gefunden.",
-                                           "2 Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."}));
+    EXPECT_THAT(log.lines(),
+                IsSupersetOf({"1 Keine Informationen zu Feld unbekannt gefunden.",
+                              "2 Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."}));
 
     EXPECT_EQ(ask("ort"), ResultCode::ok);
     EXPECT_THAT(document, AllOf(HasSubstr(">Ulm<"), Not(HasSubstr(">art<"))));

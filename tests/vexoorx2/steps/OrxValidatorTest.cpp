@@ -37,9 +37,10 @@ TEST_F(RuleStep, AnswersWhatTheRunFound) {
         .WillOnce(Throw(rules::ValidatorException("", "", "", "kaputt")));
     for (const auto expected : {ok, hintsFound, errorsFound, internalFailure})
         EXPECT_EQ(validate(validator), expected);
-    EXPECT_THAT(log.lines(), IsSupersetOf({"1 Beende Validierung: Keine Fehler gefunden", "2 Es wurden 1 Hinweise gefunden",
-                                           "2 Es wurden 1 Plausibilisierungsfehler gefunden",
-                                           "4 Aufruf des Validators scheiterte: kaputt"}));
+    EXPECT_THAT(log.lines(),
+                IsSupersetOf({"1 Beende Validierung: Keine Fehler gefunden", "2 Es wurden 1 Hinweise gefunden",
+                              "2 Es wurden 1 Plausibilisierungsfehler gefunden",
+                              "4 Aufruf des Validators scheiterte: kaputt"}));
 }
 
 TEST_F(RuleStep, RunsTheKindsOfRuleThatAreWanted) {
@@ -64,7 +65,8 @@ TEST_F(RuleStep, TakesOnlyARealTestDateAndOnlyForATestCase) {
     request.options.testfall = true;
     EXPECT_EQ(validate(validator), ok);
 
-    for (const auto* date : {"2023", "20230229000000", "20230115250000", "20230115096100", "20230115-10000", "2023-01-15"}) {
+    for (const auto* date :
+         {"2023", "20230229000000", "20230115250000", "20230115096100", "20230115-10000", "2023-01-15"}) {
         context.settings.set(settings::testDate, date);
         EXPECT_EQ(validate(validator), invalidTestDate) << date;
     }
@@ -73,12 +75,13 @@ TEST_F(RuleStep, TakesOnlyARealTestDateAndOnlyForATestCase) {
 TEST_F(RuleStep, ReportsAnEmptyContextUnlessTheSchemaAllowsIt) {
     block.addWert(ORXIdentifier("/Kontext/hgb", {2, 1}), "");
     EXPECT_EQ(validate(validator), errorsFound);
-    EXPECT_THAT(ergebnis.getFehler(), ElementsAre(ErgebnisEintrag{.nutzdatenticket = "T",
-                                                                  .feldidentifikator = "/Kontext[2]/hgb[1]",
-                                                                  .lfdNrVordruck = "2",
-                                                                  .regelName = "formalePruefung",
-                                                                  .fachlicheId = "kontextLeer",
-                                                                  .text = "Der Kontext '/Kontext[2]/hgb[1]' ist leer."}));
+    EXPECT_THAT(ergebnis.getFehler(),
+                ElementsAre(ErgebnisEintrag{.nutzdatenticket = "T",
+                                            .feldidentifikator = "/Kontext[2]/hgb[1]",
+                                            .lfdNrVordruck = "2",
+                                            .regelName = "formalePruefung",
+                                            .fachlicheId = "kontextLeer",
+                                            .text = "Der Kontext '/Kontext[2]/hgb[1]' ist leer."}));
 
     auto entwurf = sample::bilanzEntwurf();
     entwurf.datenart.schemaSpecificationVersion = "1.4";
@@ -98,7 +101,8 @@ TEST_F(RuleStep, APartialCheckTakesTheFirstPageOfTheMainForm) {
     entwurf.addFeld("/ESt1A/Allg/vorn", sample::format::text).ersteSeiteFeld = true;
     const auto meta = entwurf.build();
     const sample::MockValidator withForm(*meta);
-    EXPECT_CALL(withForm, check(_, ElementsAre(Property(&rules::IIdentifier::getName, "/ESt1A/Allg/vorn")), _, _, _, _));
+    EXPECT_CALL(withForm,
+                check(_, ElementsAre(Property(&rules::IIdentifier::getName, "/ESt1A/Allg/vorn")), _, _, _, _));
     validate(withForm);
 }
 

@@ -17,8 +17,9 @@ TEST_F(ReaderAdapters, AFindingCarriesItsPositionOnlyIfAllOfItIsKnown) {
     findings.addFehler("170", "bs.ass", 3, 0, "T", "doc", 12, 7, "key");
     findings.addFehler("171", "", 0, 0, "T", "doc", 0, 7, "key");
 
-    EXPECT_THAT(ergebnis.getFehler(), ElementsAre(FieldsAre("1", "bs.ass", "1", "3", "", _, "", "", "", "170", "[12,7] T"),
-                                                  FieldsAre("1", "", "1", "1", "", _, "", "", "", "171", "T")));
+    EXPECT_THAT(ergebnis.getFehler(),
+                ElementsAre(FieldsAre("1", "bs.ass", "1", "3", "", _, "", "", "", "170", "[12,7] T"),
+                            FieldsAre("1", "", "1", "1", "", _, "", "", "", "171", "T")));
     EXPECT_EQ(log.lines().at(1), "1 170, bs.ass, 3, 0");
 }
 
@@ -35,9 +36,10 @@ TEST_F(ReaderAdapters, ValuesGoUnderTheirPathsAndIntoTheHeader) {
     EXPECT_THAT(block.getFeldWerte(), SizeIs(2));
     EXPECT_EQ(block.getHeaderText(), "T");
     EXPECT_EQ(block.getDatenLieferant(), "X");
-    EXPECT_THAT(log.lines(),
-                ElementsAre("3 Zeile 5 (Spalte 6): Feld gaap:bs.ass konnte nicht eingefügt werden. Doppelte Feldkennung.",
-                            "1 Setze NutzdatenTicket T"));
+    EXPECT_THAT(
+        log.lines(),
+        ElementsAre("3 Zeile 5 (Spalte 6): Feld gaap:bs.ass konnte nicht eingefügt werden. Doppelte Feldkennung.",
+                    "1 Setze NutzdatenTicket T"));
 }
 
 TEST_F(ReaderAdapters, EachUpdateIsShownAndEachStepLoggedOnce) {
