@@ -74,8 +74,8 @@ FeldDeskriptor describe(const FieldRecord& field) {
             .maxZeile = field.lastRow(),
             .pflichtfeld = mandatoryAt,
             .vordruckPflichtfeld = mandatoryAt,
-            .druckText = std::string(field.label),
-            .oberflaechenText = std::string(field.label),
+            .druckText = std::string(field.label()),
+            .oberflaechenText = std::string(field.label()),
             .vordruckZeilennummer = "0"};
 }
 

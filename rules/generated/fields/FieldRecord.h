@@ -51,7 +51,9 @@ struct FieldRecord {
     std::string_view name;
     Format format;
     Occurrence occurrence = Occurrence::optional;
-    std::string_view label = name;
+    std::string_view ownLabel = {};
+
+    constexpr std::string_view label() const { return ownLabel.empty() ? name : ownLabel; }
 
     constexpr Folder folder() const {
         return name.starts_with("gcd:") ? Folder::gcd : name.starts_with("ndh:") ? Folder::ndh : Folder::hgb;

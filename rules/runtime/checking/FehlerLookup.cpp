@@ -272,7 +272,7 @@ std::string PluvFehlerLookup::getFormalenFehlertext(FormalerFehlerId id) const {
 }
 
 std::string UtilFehlerLookup::getFehlertext(std::string_view key, VerifierFehlerId id) const {
-    const std::string text = DefaultFehlerLookup::getFehlertext(key, id);
+    std::string text = DefaultFehlerLookup::getFehlertext(key, id);
     const std::size_t doppelpunkt = text.find(':');
     if (!text.starts_with("Feld") || doppelpunkt == std::string::npos)
         return text;

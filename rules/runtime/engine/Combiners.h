@@ -41,7 +41,7 @@ public:
     }
 
     Value getErgebnis(bool filtered) const {
-        const Value wert = m_wert.value_or(Value(nullRational));
+        Value wert = m_wert.value_or(Value(nullRational));
         if (!filtered && !m_fehlend)
             return wert;
         const bool unknown = filtered || !m_wert;

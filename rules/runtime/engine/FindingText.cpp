@@ -99,7 +99,7 @@ std::string FindingText::hashToken(const std::string& token) const {
 
 std::string FindingText::indexToken(std::string_view token) const {
     const std::string name(token.substr(0, token.find(')')).substr(keyMarker.size()));
-    const std::string key = semantischerWert(name);
+    std::string key = semantischerWert(name);
     if (key.empty())
         return {};
     if (token.ends_with(valueMarker)) {

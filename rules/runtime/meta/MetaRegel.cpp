@@ -61,6 +61,7 @@ void MetaRegel::publishReferenzen(const MetaDatenartVZApp& datenart, const std::
     m_entity.setWert(KEY_RefFelder, RefFelder{{"", felder}});
 
     std::vector<const RtInternalIdentifier*> identifiers;
+    identifiers.reserve(m_referenzIdentifier.size());
     for (const RtInternalIdentifier& identifier : m_referenzIdentifier)
         identifiers.push_back(&identifier);
     m_entity.setWert(KEY_ReferenzierteFeldIdentifierIntern, std::move(identifiers));

@@ -44,7 +44,7 @@ OpenFiling::OpenFiling(const FilingBuilder& builder) : TestRun(&sample().archive
 }
 
 QualifiedName OpenFiling::nameOf(std::string_view name) const {
-    return {toUtf16(withPrefix(name)), *m_instance->getElement()};
+    return {toUtf16(withPrefix(name)), *m_instance->getTopLevelFacts().front()->getElement()};
 }
 
 } // namespace tarmeko_7_43::test

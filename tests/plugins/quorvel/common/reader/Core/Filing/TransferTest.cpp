@@ -57,7 +57,7 @@ TEST(Transfer, ChangesFillsAndCreatesFacts) {
     const Fact& created = *filing.results().createdFacts.findFirst(filing.nameOf("bs.eqLiab.accruals"));
     EXPECT_EQ(created.getContext(), filing->getContexts().getComplementaryInstantContext());
     EXPECT_EQ(created.getUnit(), filing->getInstance().getUnit(u"EUR"));
-    EXPECT_EQ(created.getParentElement(), filing->getInstance().getElement());
+    EXPECT_EQ(created.getParentElement(), filing->getInstance().getTopLevelFacts().front()->getParentElement());
     EXPECT_EQ(getNodeLine(*created.getElement()), builder.lineOf("hbst.transfer.bsEqLiab.name"));
     EXPECT_TRUE(filing->getInstance().getFactsOfSameContextAndUnit(created).contains(filing.nameOf("bs.eqLiab")));
 }
@@ -66,7 +66,7 @@ TEST(Transfer, PutsANewFactIntoItsTuple) {
     Transferred filing(Filing().transfer({assets("bs.ass.otherAssets.value")}));
     const DOMElement& tuple = *filing.factsOf("bs.ass.otherAssets.value").front()->getParentElement();
     EXPECT_EQ(QualifiedName::of(tuple), filing.nameOf("bs.ass.otherAssets"));
-    EXPECT_EQ(getParentElement(tuple), filing->getInstance().getElement());
+    EXPECT_EQ(getParentElement(tuple), filing->getInstance().getTopLevelFacts().front()->getParentElement());
 }
 
 TEST(Transfer, TellsUnitsApartByTheirMeasures) {
