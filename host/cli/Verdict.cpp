@@ -50,7 +50,7 @@ std::string toLine(std::string_view file, const Finding& finding) {
         line += ':' + std::to_string(finding.line) + ':' + std::to_string(finding.column);
     line += finding.severity == Severity::error ? ": Fehler " : ": Hinweis ";
     line += finding.code;
-    if (!finding.field.empty())
+    if (finding.line == 0 && !finding.field.empty())
         line += " (" + finding.field + (finding.row > 1 ? '[' + std::to_string(finding.row) + ']' : "") + ')';
     return withoutControls(line + ": " + finding.text);
 }

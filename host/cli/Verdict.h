@@ -26,7 +26,7 @@ Verdict notChecked(std::string_view reason);
 /// The host's text for a code, with its number.
 std::string describe(ResultCode code);
 
-// One line each, in the form that compilers use and editors understand.
+// One line each, in the form that compilers use and editors understand. A finding without position names its field.
 std::string toLine(std::string_view file, const Finding& finding);
 std::string toLine(std::string_view file, const Verdict& verdict);
 

@@ -7,7 +7,8 @@ namespace {
 
 TEST(Findings, ReadAsACompilersDo) {
     const auto findings = readFindings(R"(<VexoBearbeiteVorgang xmlns="urn:test">
-        <FehlerRegelpruefung><FachlicheFehlerId>170135083</FachlicheFehlerId><Text>[57,9] a &lt;
+        <FehlerRegelpruefung><Feldidentifikator>bs.ass</Feldidentifikator>
+            <FachlicheFehlerId>170135083</FachlicheFehlerId><Text>[57,9] a &lt;
 b</Text></FehlerRegelpruefung>
         <FehlerRegelpruefung><Feldidentifikator>gaap:bs.ass</Feldidentifikator><Mehrfachzeilenindex>1</Mehrfachzeilenindex>
             <FachlicheFehlerId>170205010</FachlicheFehlerId><Text>[57] überein</Text></FehlerRegelpruefung>
