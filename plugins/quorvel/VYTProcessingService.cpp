@@ -6,6 +6,8 @@
 #include "plugins/quorvel/adapters/VYTPruefErgebnisAdapter.h"
 #include "plugins/quorvel/adapters/VYTReaderStatusObserverImpl.h"
 #include "plugins/quorvel/adapters/VYTSteuerfallFeldWerte.h"
+#include "plugins/quorvel/common/PluginIdentity.h"
+#include "plugins/quorvel/common/print/PrintSetup.h"
 #include "vexoorx2/result/ResultDocument.h"
 #include "vexoorx2/steps/PayloadSteps.h"
 
@@ -94,9 +96,20 @@ ResultCode VYTProcessingService::processData(iface::IProcessingRequest& request,
     return result;
 }
 
-ResultCode VYTProcessingService::preparePrint(iface::IProcessingRequest&, const iface::IFinanzamtsdatenService&,
-                                              iface::IPdfErstellung&) {
-    return ResultCode::unsupportedOperation;
+ResultCode VYTProcessingService::preparePrint(iface::IProcessingRequest& request,
+                                              const iface::IFinanzamtsdatenService& taxOffices,
+                                              iface::IPdfErstellung& engine) {
+    const auto pageDescription = orx2::PrintUtils::getPageDescription(getHostContext(), builtInTemplate());
+    if (!pageDescription)
+        return ResultCode::generalFailure;
+
+    return orx2::PrintUtils::createPdf({.request = request,
+                                        .engine = engine,
+                                        .factory = makePrintClasses(std::string(pluginId)),
+                                        .taxOffices = taxOffices,
+                                        .processingInfo = getDataProcessingInfo().getInfos(),
+                                        .pageDescription = *pageDescription,
+                                        .validator = m_validator});
 }
 
 } // namespace vexo::tarmeko

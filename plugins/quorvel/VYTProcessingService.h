@@ -32,6 +32,7 @@ public:
                            const iface::IMessageCatalog& messages, std::string& resultDocument,
                            std::string& resultText) override;
 
+    /// Gives `generalFailure`, and prints nothing, when the template that the settings name cannot be read.
     ResultCode preparePrint(iface::IProcessingRequest& request, const iface::IFinanzamtsdatenService& taxOffices,
                             iface::IPdfErstellung& engine) override;
 

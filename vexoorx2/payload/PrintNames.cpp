@@ -12,8 +12,7 @@ constexpr std::string_view ticketPlaceholder = "%t";
 
 /// The ticket comes from the filing, and so from outside.
 bool isSafeInFileName(std::string_view ticket) {
-    const auto isUnsafe = [](unsigned char c) { return c == '/' || c == '\\' || c == ':' || c < ' ' || c == '\x7F'; };
-    return ticket != "." && ticket != ".." && std::ranges::none_of(ticket, isUnsafe);
+    return ticket != "." && ticket != ".." && std::ranges::none_of(ticket, isUnsafeInFileName);
 }
 
 } // namespace
