@@ -3,12 +3,14 @@
 #include "vexo/print2/Names.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace vexo::host::print {
 
 namespace {
 
 using namespace print2;
+using plugin2::iface::IPrintIdentifier;
 
 /// One of the nested areas that a field lies in.
 struct Area {
@@ -21,12 +23,30 @@ struct Area {
     bool operator==(const Area&) const = default;
 };
 
+/// "A" for "/A/B/C".
+std::string_view formOf(std::string_view path) {
+    path.remove_prefix(path.starts_with('/') ? 1 : 0);
+    return path.substr(0, path.find('/'));
+}
+
+/// The data come field by field, each with all its occurrences. A reader wants the fields of one occurrence together.
+std::vector<const IPrintIdentifier*> inReadingOrder(const plugin2::iface::IPrintDaten& daten) {
+    std::vector<const IPrintIdentifier*> fields;
+    for (const auto values = daten.getIterator(); values->hasNext(); values->next())
+        fields.push_back(&values->getIdentifier());
+
+    std::ranges::stable_sort(fields, {}, [](const IPrintIdentifier* field) {
+        const std::string_view path = field->getName();
+        const auto& indices = field->getIndizes();
+        const auto group = path.substr(0, path.rfind('/'));
+        return std::make_tuple(formOf(path), indices.front(), field->getUsb(), group, std::cref(indices));
+    });
+    return fields;
+}
+
 std::vector<Area> areasOf(const DataField& field, std::int32_t formNumber) {
     using enum Area::Kind;
-    const auto nameBegin = std::min(field.kennung.find_first_not_of('/'), field.kennung.size());
-    const auto formName = field.kennung.substr(nameBegin, field.kennung.find('/', nameBegin) - nameBegin);
-
-    std::vector<Area> areas = {{walk}, {scope}, {form, formNumber, formName}};
+    std::vector<Area> areas = {{walk}, {scope}, {form, formNumber, std::string(formOf(field.kennung))}};
     if (field.untersachbereich)
         areas.push_back({subArea, *field.untersachbereich});
     areas.push_back({row, field.mzi.value_or(1)});
@@ -87,10 +107,9 @@ void walkFields(DataSetServiceVexoDataImpl& dataSet, FormatState& state, const A
                 const std::function<void(const DataField&)>& printField) {
     const auto& daten = *dataSet.getPrintDaten();
     OpenAreas areas(state, attendants);
-    for (const auto values = daten.getIterator(); values->hasNext(); values->next()) {
-        const auto& identifier = values->getIdentifier();
-        const auto field = DataItemDataFieldFactory().createDataField(daten, identifier);
-        areas.moveTo(areasOf(*field, identifier.getIndizes().front()));
+    for (const auto* identifier : inReadingOrder(daten)) {
+        const auto field = DataItemDataFieldFactory().createDataField(daten, *identifier);
+        areas.moveTo(areasOf(*field, identifier->getIndizes().front()));
 
         dataSet.setCurrentDataField(field);
         state.openScope();

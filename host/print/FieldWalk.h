@@ -10,7 +10,7 @@ namespace vexo::host::print {
 
 using Attendants = std::vector<print2::BaseIntrusivePtr<print2::IteratorAttendant>>;
 
-/// Walks the fields of the service's print data in their order, through forms, sub-areas and rows, and tells the
+/// Walks the fields of the service's print data form by form, and in each by sub-area, group and row, and tells the
 /// attendants where it is. `printField` is called once they have all seen a field.
 void walkFields(print2::DataSetServiceVexoDataImpl& dataSet, print2::FormatState& state, const Attendants& attendants,
                 const std::function<void(const print2::DataField&)>& printField);
