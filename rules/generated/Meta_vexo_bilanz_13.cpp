@@ -5,6 +5,7 @@
 #include "rules/runtime/boundary/IXMLReader.h"
 #include "rules/runtime/boundary/IXMLWriter.h"
 #include "rules/runtime/meta/IMetaDataValidierung.h"
+#include "rules/runtime/transfer/Datentransfer.h"
 
 #include <stdexcept>
 
@@ -48,6 +49,7 @@ Meta_vexo_bilanz_13::Meta_vexo_bilanz_13()
     m_datenart.setXMLWriter(nullptr);
     m_datenart.setXMLReader(nullptr);
     m_datenart.setAdditivPflichtfeld(getMetaLokalePflichtInfos());
+    m_datenart.setDatentransfer(standardDatentransfer());
     m_datenart.getMetaDataValidierung().setErlaubteZeichen(erlaubteZeichen());
 }
 

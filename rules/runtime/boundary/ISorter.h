@@ -13,9 +13,8 @@ class ISorter {
 public:
     virtual ~ISorter() = default;
 
-    /// `logger` may be null.
-    virtual std::unique_ptr<IDaten> sortiere(std::unique_ptr<IDaten> daten, IErgebnis& ergebnis,
-                                             ILogger* logger) const = 0;
+    /// A sorted copy; null when the data are to stay as they are. `logger` may be null.
+    virtual std::unique_ptr<IDaten> sortiere(const IDaten& daten, IErgebnis& ergebnis, ILogger* logger) const = 0;
 };
 
 } // namespace ombrelrules_45_0

@@ -46,7 +46,8 @@ public:
     virtual boost::any ermittleBenoetigteZielFelder(const IQuelldatenart& quelle,
                                                     const MetaParameter& parameter) const = 0;
 
-    /// "SortedData". On success `daten` is destroyed and the caller owns the result. `logger` may be null.
+    /// "SortedData". Gives `daten` itself, untouched as after an exception, when they are not to be sorted. Else they
+    /// are destroyed and the caller owns the result. `logger` may be null.
     virtual const IDaten* sortiere(const IMetaDataValidierung& meta, IDaten* daten, IErgebnis& ergebnis,
                                    ILogger* logger) const = 0;
 

@@ -28,6 +28,13 @@ TEST(Meta, DescribesTheRuleSet) {
                 ThrowsMessage<std::runtime_error>("Der Schlüssel wird nicht unterstützt!"));
 }
 
+TEST(Meta, OffersTheDataTransfer) {
+    const MetaFeld& aktiva = meta().getMetaFeld("gaap:bs.ass");
+    const MetaParameter auftrag{std::string("-2.50"), static_cast<const IMetaFeld*>(&aktiva), std::string("RUNDEN"),
+                                std::string(), false};
+    EXPECT_EQ(boost::any_cast<std::string>(aktiva.getWertParams("WertTransformation", auftrag)), "-3.00");
+}
+
 TEST(Meta, NumbersAndLabelsItsFields) {
     EXPECT_THAT(Meta_vexo_bilanz_13::getInstance().getDatenart().getFelder(), SizeIs(300));
     EXPECT_EQ(meta().getValidierung("gaap:bs.ass"), 97);

@@ -1,7 +1,7 @@
 #include "rules/runtime/boundary/DatenImpl.h"
 #include "rules/runtime/boundary/ErgebnisFacade.h"
 #include "rules/runtime/meta/IDatentransfer.h"
-#include "tests/rules/runtime/meta/KeyedView.h"
+#include "tests/rules/runtime/support/KeyedView.h"
 #include "tests/rules/runtime/support/Testdatenart.h"
 
 namespace ombrelrules_45_0::test {

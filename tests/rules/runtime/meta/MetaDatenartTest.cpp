@@ -1,7 +1,7 @@
 #include "rules/runtime/meta/MetaZuordnung.h"
 #include "rules/runtime/meta/SchluesselNichtDefiniertException.h"
 #include "rules/runtime/values/Zeitpunkt.h"
-#include "tests/rules/runtime/meta/KeyedView.h"
+#include "tests/rules/runtime/support/KeyedView.h"
 #include "tests/rules/runtime/support/Testdatenart.h"
 
 namespace ombrelrules_45_0::test {

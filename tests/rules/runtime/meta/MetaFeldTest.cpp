@@ -1,7 +1,7 @@
 #include "rules/runtime/boundary/DarstellungsInformation.h"
 #include "rules/runtime/meta/FormalUngueltigException.h"
 #include "rules/runtime/values/Pruefergebnis.h"
-#include "tests/rules/runtime/meta/KeyedView.h"
+#include "tests/rules/runtime/support/KeyedView.h"
 #include "tests/rules/runtime/support/TestDefdaten.h"
 #include "tests/rules/runtime/support/Testdatenart.h"
 
