@@ -7,18 +7,9 @@ namespace {
 
 const std::set<std::string> sums{"vyt_berechnung"};
 
-FilingBuilder reporting(const std::vector<Item>& items, FilingBuilder filing = FilingBuilder()) {
-    for (const Item& item : items)
-        filing.set(item);
-    return filing;
-}
-
 TEST(CalculationChecks, TheEquityAccountsAddUpByKindAndByColumn) {
     const auto balance = [](std::string kind, std::string_view column, Value amount, std::string_view partner = "1") {
-        return flow("table.kke.sumEquityAccounts.sumYearEnd", amount)
-            .in(cell({typedKey("dim_partnerKey", partner),
-                      member("dim_kindsOfEquityAccounts", "table.kke.allKindsOfEquityAccounts" + kind),
-                      member("dim_taxTrans", column)}));
+        return yearEndBalance(amount).in(accountCell(kind, column, partner));
     };
     const Item total = balance("", "dim_taxBal", "30.00");
     const Item limited = balance(".limitedPartners", "dim_taxBal", "10.00");
@@ -50,16 +41,11 @@ TEST(CalculationChecks, AnAnnouncedScheduleAddsUpByPositionAndByColumn) {
 }
 
 TEST(CalculationChecks, TheStatementsOfEachOperationAddUp) {
-    const auto value = [](std::string statement, std::string_view position, Value amount) {
-        const std::string table = "DeterminationOfTaxableIncomeSpec.forProfitOrganisationsAndUtilities." + statement;
-        return flow(table + ".valueOfItem", amount)
-            .in(cell({typedKey("dim_BgAKey", "1"), member(table + ".table.item", position)}));
-    };
-    const Item assets = value("balanceSheet", "bs.ass", "5.00");
-    const Item income = value("IncomeStatement", "is.netIncome", "5.00");
+    const Item assets = operationStock("bs.ass", "5.00");
+    const Item income = operationFlow("is.netIncome", "5.00");
     const auto parts = [&](Value fixedAssets, Value tax) {
-        return reporting({assets, income, value("balanceSheet", "bs.ass.fixAss", fixedAssets),
-                          value("IncomeStatement", "is.netIncome.tax", tax)});
+        return reporting(
+            {assets, income, operationStock("bs.ass.fixAss", fixedAssets), operationFlow("is.netIncome.tax", tax)});
     };
     expectFindings(sums, {
                              {"right", parts("5.00", "-5.00")},
