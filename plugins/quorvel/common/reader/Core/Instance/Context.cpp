@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "reader/Core/Instance/Fact.h"
+#include "reader/Core/Instance/NamePool.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
 
@@ -34,11 +35,11 @@ int compareParts(const Part* a, const Part* b) {
 
 } // namespace
 
-Context::DimensionMember::DimensionMember(const DOMElement& element, ContextElement container)
+Context::DimensionMember::DimensionMember(const DOMElement& element, ContextElement container, NamePool& names)
     : m_element(&element), m_container(container),
-      m_dimension(QualifiedName::withDefaultNamespace(attributeOf(element, u"dimension"), element)) {
+      m_dimension(names.share(QualifiedName::withDefaultNamespace(attributeOf(element, u"dimension"), element))) {
     if (isExplicit())
-        m_member = QualifiedName::withDefaultNamespace(textContentOf(element), element);
+        m_member = names.share(QualifiedName::withDefaultNamespace(textContentOf(element), element));
     else
         m_typedContent = element.getFirstElementChild();
     if (m_typedContent)
@@ -49,9 +50,9 @@ bool Context::DimensionMember::isExplicit() const {
     return localNameOf(*m_element) == u"explicitMember";
 }
 
-void Context::collectDimensionMembers() {
-    m_scenarioDimensional = collectMembersOf(getScenario(), ContextElement::scenario);
-    m_segmentDimensional = collectMembersOf(getSegment(), ContextElement::segment);
+void Context::collectDimensionMembers(NamePool& names) {
+    m_scenarioDimensional = collectMembersOf(getScenario(), ContextElement::scenario, names);
+    m_segmentDimensional = collectMembersOf(getSegment(), ContextElement::segment, names);
     std::ranges::stable_sort(m_members, std::greater(), sortKeyOf);
 
     for (const DimensionMember& member : m_members) {
@@ -61,13 +62,13 @@ void Context::collectDimensionMembers() {
     }
 }
 
-bool Context::collectMembersOf(const InstancePart* part, ContextElement container) {
+bool Context::collectMembersOf(const InstancePart* part, ContextElement container, NamePool& names) {
     if (!part)
         return true;
     bool onlyMembers = true;
     for (const DOMElement& child : ChildElements(*part->getElement())) {
         if (isDimensionMember(child))
-            m_members.emplace_back(child, container);
+            m_members.emplace_back(child, container, names);
         else
             onlyMembers = false;
     }

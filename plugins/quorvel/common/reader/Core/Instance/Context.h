@@ -12,13 +12,15 @@
 
 namespace tarmeko_7_43 {
 
+class NamePool;
+
 /// What facts refer to: an entity, a period and, in its segment or scenario, the members of dimensions.
 class Context final : public InstancePart {
 public:
     /// An `explicitMember` or `typedMember` element. Its texts are taken as they stand.
     class DimensionMember {
     public:
-        DimensionMember(const xercesc::DOMElement& element, ContextElement container);
+        DimensionMember(const xercesc::DOMElement& element, ContextElement container, NamePool& names);
 
         const xercesc::DOMElement& getElement() const { return *m_element; }
         ContextElement getContextElement() const { return m_container; }
@@ -84,7 +86,7 @@ public:
     void setEntity(const Entity& entity) { m_entity = &entity; }
     void setScenario(const Scenario& scenario) { m_scenario = &scenario; }
     /// Once, when segment and scenario are attached.
-    void collectDimensionMembers();
+    void collectDimensionMembers(NamePool& names);
 
     void addFact(const Fact& fact) { m_facts.add(fact); }
     /// Forgets the fact, and all others of its concept.
@@ -92,7 +94,7 @@ public:
 
 private:
     /// False if the part holds anything but members.
-    bool collectMembersOf(const InstancePart* part, ContextElement container);
+    bool collectMembersOf(const InstancePart* part, ContextElement container, NamePool& names);
 
     const Period* m_period = nullptr;
     const Entity* m_entity = nullptr;

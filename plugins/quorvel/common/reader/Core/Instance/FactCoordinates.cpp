@@ -23,12 +23,14 @@ FactCoordinates::FactCoordinates(std::initializer_list<Entry> entries) {
 }
 
 FactCoordinates::FactCoordinates(const Fact& fact) {
+    const Context* context = fact.getContext();
+    const auto members = context ? context->getDimensionMembers() : std::span<const Context::DimensionMember>();
+    m_entries.reserve(members.size() + 2);
     addDimensionValue(conceptAxis(), fact.getQName());
     if (const Unit* unit = fact.getUnit())
         addDimensionValue(unitAxis(), DimensionValue(*unit));
-    if (const Context* context = fact.getContext())
-        for (const Context::DimensionMember& member : context->getDimensionMembers())
-            addDimensionValue(member.getDimension(), DimensionValue(member));
+    for (const Context::DimensionMember& member : members)
+        addDimensionValue(member.getDimension(), DimensionValue(member));
 }
 
 FactCoordinates& FactCoordinates::addDimensionValue(const QualifiedName& axis, DimensionValue value) {

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "reader/Core/Instance/NamePool.h"
 #include "reader/Core/Instance/ParentObject.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/Footnote.h"
@@ -94,8 +95,9 @@ void Instance::handleFootnote(Footnote& footnote, ProcessingContext&) {
 }
 
 void Instance::postProcess(ProcessingContext& context) {
+    NamePool names;
     for (const Context* complete : std::views::values(m_contexts))
-        edit(*complete).collectDimensionMembers();
+        edit(*complete).collectDimensionMembers(names);
     resolveFactReferences();
     resolveLinks(context);
     buildFactIndexes();

@@ -1,5 +1,6 @@
 #include "reader/Core/Instance/VytFactCatalog.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "reader/Core/Context/ProcessingContext.h"
@@ -8,17 +9,27 @@
 namespace tarmeko_7_43 {
 namespace {
 
-template <class Map>
-const typename Map::mapped_type& findOrEmpty(const Map& map, const FactCoordinates& key) {
-    static const typename Map::mapped_type empty;
-    const auto entry = map.find(key);
-    return entry == map.end() ? empty : entry->second;
+/// False where the dimensions alone show that no fact of the context matches.
+bool mayMatch(const FactCoordinates& pattern, const Context& context) {
+    const auto members = context.getDimensionMembers();
+    return !members.empty() && std::ranges::all_of(members, [&](const Context::DimensionMember& member) {
+        return pattern.hasAxis(member.getDimension());
+    });
 }
 
 FactCoordinates groupKeyOf(FactCoordinates coordinates, const FactCoordinates& selection) {
     for (const FactCoordinates::Entry& selected : selection)
         coordinates.setDimensionValue(selected.axis, DimensionValue());
     return coordinates;
+}
+
+void file(const Fact& fact, const FactCoordinates& pattern, const FactCoordinates& selection,
+          VytFactCatalog::Groups& groups) {
+    FactCoordinates coordinates(fact);
+    if (fact.getConcept().getPrimaryItems().empty() || !pattern.matches(coordinates))
+        return;
+    VytFactCatalog::Entry entry{coordinates.restrictTo(selection), &fact};
+    groups[groupKeyOf(std::move(coordinates), selection)].insert(std::move(entry));
 }
 
 } // namespace
@@ -40,52 +51,48 @@ void VytFactCatalog::setContexts(std::vector<const Context*> contexts) {
 }
 
 void VytFactCatalog::addFactForCoordinates(const FactCoordinates& pattern, const FactCoordinates& selection) {
-    if (m_queries[pattern].try_emplace(selection).second)
-        invalidate();
+    m_queries.try_emplace({pattern, selection});
 }
 
 void VytFactCatalog::invalidate() {
-    for (auto& selections : std::views::values(m_queries))
-        for (GroupKeys& groupKeys : std::views::values(selections))
-            groupKeys.clear();
-    m_groups.clear();
-    m_built = false;
+    for (std::optional<Groups>& groups : std::views::values(m_queries))
+        groups.reset();
 }
 
-const VytFactCatalog::GroupKeys& VytFactCatalog::getProjections(const FactCoordinates& pattern,
-                                                                const FactCoordinates& selection) {
-    build();
-    return findOrEmpty(findOrEmpty(m_queries, pattern), selection);
+const VytFactCatalog::Groups& VytFactCatalog::getGroups(const FactCoordinates& pattern,
+                                                        const FactCoordinates& selection) {
+    auto& [query, groups] = *m_queries.try_emplace({pattern, selection}).first;
+    if (!groups)
+        groups = formGroups(query);
+    return *groups;
 }
 
-const VytFactCatalog::Group& VytFactCatalog::getGroupFacts(const FactCoordinates& groupKey) {
-    build();
-    return findOrEmpty(m_groups, groupKey);
+std::vector<FactCoordinates> VytFactCatalog::getProjections(const FactCoordinates& pattern,
+                                                            const FactCoordinates& selection) {
+    if (!m_queries.contains({pattern, selection}))
+        return {};
+    const auto keys = std::views::keys(getGroups(pattern, selection));
+    return {keys.begin(), keys.end()};
 }
 
-void VytFactCatalog::build() {
-    if (m_built)
-        return;
+VytFactCatalog::Group VytFactCatalog::getGroupFacts(const FactCoordinates& groupKey) {
+    Group facts;
+    for (const auto& [pattern, selection] : std::views::keys(m_queries)) {
+        const Groups& groups = getGroups(pattern, selection);
+        if (const auto found = groups.find(groupKey); found != groups.end())
+            facts.insert(found->second.begin(), found->second.end());
+    }
+    return facts;
+}
+
+VytFactCatalog::Groups VytFactCatalog::formGroups(const Query& query) const {
+    Groups groups;
     for (const Context* context : m_contexts)
-        if (!context->getDimensionMembers().empty())
+        if (mayMatch(query.pattern, *context))
             for (const auto& [name, facts] : context->getFacts())
                 for (const Fact* fact : facts)
-                    addFact(*fact);
-    m_built = true;
-}
-
-void VytFactCatalog::addFact(const Fact& fact) {
-    if (fact.getConcept().getPrimaryItems().empty())
-        return;
-    const FactCoordinates coordinates(fact);
-    for (auto& [pattern, selections] : m_queries) {
-        if (!pattern.matches(coordinates))
-            continue;
-        for (auto& [selection, groupKeys] : selections) {
-            const FactCoordinates& groupKey = *groupKeys.insert(groupKeyOf(coordinates, selection)).first;
-            m_groups[groupKey].insert({coordinates.restrictTo(selection), &fact});
-        }
-    }
+                    file(*fact, query.pattern, query.selection, groups);
+    return groups;
 }
 
 } // namespace tarmeko_7_43

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -9,16 +10,16 @@
 
 namespace tarmeko_7_43 {
 
-/// Groups the facts of a filing's tables for the checks, in one pass for all of them.
+/// Groups the facts of a filing's tables for the checks, once for all that ask the same.
 ///
-/// A check registers its queries when it is made. A query is a pattern that picks facts, and a selection of axes.
+/// A query is a pattern that picks facts, and a selection of axes.
 /// The facts that differ only on the selected axes form a group, whose key is their coordinates with wildcards there:
 ///
-///     for (const FactCoordinates& groupKey : catalog.getProjections(pattern, byPartner))
-///         for (const auto& [partner, fact] : catalog.getGroupFacts(groupKey))
+///     for (const auto& [groupKey, group] : catalog.getGroups(pattern, byPartner))
+///         for (const auto& [partner, fact] : group)
 ///
-/// The first lookup builds the groups. What lookups give is good until the catalogue is invalidated, which new
-/// contexts and a new query do too.
+/// A query's groups are formed when they are first asked for. They are good until the catalogue is invalidated, which
+/// new contexts do too.
 class VytFactCatalog final : public FactCatalog {
 public:
     struct Entry {
@@ -32,7 +33,8 @@ public:
     };
 
     using Group = std::set<Entry>;
-    using GroupKeys = std::set<FactCoordinates>;
+    /// By their keys.
+    using Groups = std::map<FactCoordinates, Group>;
 
     /// Names the contexts whose facts are filed; they must outlive every lookup. Of those facts, the catalogue takes
     /// the primary items of hypercubes in contexts with dimensions.
@@ -41,20 +43,25 @@ public:
     void addFactForCoordinates(const FactCoordinates& pattern, const FactCoordinates& selection);
     void invalidate() override;
 
+    /// The groups of a query, which this registers.
+    const Groups& getGroups(const FactCoordinates& pattern, const FactCoordinates& selection);
     /// The keys of the query's groups; none for a query that was not registered.
-    const GroupKeys& getProjections(const FactCoordinates& pattern, const FactCoordinates& selection);
-    /// Empty for a key that no query has produced.
-    const Group& getGroupFacts(const FactCoordinates& groupKey);
+    std::vector<FactCoordinates> getProjections(const FactCoordinates& pattern, const FactCoordinates& selection);
+    /// What all queries together have under the key.
+    Group getGroupFacts(const FactCoordinates& groupKey);
 
 private:
-    void build();
-    void addFact(const Fact& fact);
+    struct Query {
+        FactCoordinates pattern;
+        FactCoordinates selection;
+
+        friend std::strong_ordering operator<=>(const Query&, const Query&) = default;
+    };
+
+    Groups formGroups(const Query& query) const;
 
     std::vector<const Context*> m_contexts;
-    /// By pattern, then by selection.
-    std::map<FactCoordinates, std::map<FactCoordinates, GroupKeys>> m_queries;
-    std::map<FactCoordinates, Group> m_groups;
-    bool m_built = false;
+    std::map<Query, std::optional<Groups>> m_queries;
 };
 
 } // namespace tarmeko_7_43

@@ -1,5 +1,7 @@
 #include "reader/Core/Xml/QualifiedName.h"
 
+#include <algorithm>
+
 #include "reader/Core/Text/ByteOrder.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Xml/Dom.h"
@@ -14,6 +16,11 @@ std::uint64_t djb2(std::u16string_view text) {
     return hash;
 }
 
+/// As ==, which goes through a wide text unit by unit.
+bool haveSameBytes(std::u16string_view a, std::u16string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
 int lengthDifference(const std::u16string& a, const std::u16string& b) {
     return static_cast<int>(std::ssize(a) - std::ssize(b));
 }
@@ -21,7 +28,8 @@ int lengthDifference(const std::u16string& a, const std::u16string& b) {
 } // namespace
 
 QualifiedName::QualifiedName(std::u16string_view namespaceUri, std::u16string_view localName)
-    : m_hash(computeHash(namespaceUri, localName)), m_localName(localName), m_namespaceUri(namespaceUri) {}
+    : m_hash(computeHash(namespaceUri, localName)),
+      m_texts(std::make_shared<Texts>(Texts{std::u16string(namespaceUri), std::u16string(localName)})) {}
 
 QualifiedName::QualifiedName(std::u16string_view prefixedName, const xercesc::DOMNode& scope)
     : QualifiedName(resolveQName(scope, prefixedName, u"")) {}
@@ -35,26 +43,32 @@ QualifiedName QualifiedName::of(const xercesc::DOMNode& node) {
     return {namespaceOf(node), localNameOf(node)};
 }
 
+bool QualifiedName::is(std::u16string_view namespaceUri, std::u16string_view localName) const {
+    return haveSameBytes(getLocalName(), localName) && haveSameBytes(getNamespaceUri(), namespaceUri);
+}
+
 std::u16string QualifiedName::toString() const {
-    return m_namespaceUri.empty() ? m_localName : u'{' + m_namespaceUri + u'}' + m_localName;
+    const auto& [namespaceUri, localName] = getTexts();
+    return namespaceUri.empty() ? localName : u'{' + namespaceUri + u'}' + localName;
 }
 
 std::uint64_t QualifiedName::computeHash(std::u16string_view namespaceUri, std::u16string_view localName) {
     return djb2(namespaceUri) ^ djb2(localName);
 }
 
-int QualifiedName::compare(const QualifiedName& a, const QualifiedName& b) {
-    if (a.m_hash != b.m_hash)
-        return a.m_hash < b.m_hash ? -1 : 1;
-    if (a == b)
-        return 0;
-    if (const int order = lengthDifference(a.m_localName, b.m_localName))
+const QualifiedName::Texts& QualifiedName::noTexts() {
+    static const Texts none;
+    return none;
+}
+
+int QualifiedName::compareTexts(const Texts& a, const Texts& b) {
+    if (const int order = lengthDifference(a.localName, b.localName))
         return order;
-    if (const int order = lengthDifference(a.m_namespaceUri, b.m_namespaceUri))
+    if (const int order = lengthDifference(a.namespaceUri, b.namespaceUri))
         return order;
-    if (const int order = ByteOrder::compare(a.m_localName, b.m_localName))
+    if (const int order = ByteOrder::compare(a.localName, b.localName))
         return order;
-    return ByteOrder::compare(a.m_namespaceUri, b.m_namespaceUri);
+    return ByteOrder::compare(a.namespaceUri, b.namespaceUri);
 }
 
 QualifiedName resolveQName(const xercesc::DOMNode& scope, std::u16string_view prefixedName,

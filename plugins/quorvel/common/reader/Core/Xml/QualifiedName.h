@@ -5,13 +5,14 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tarmeko_7_43 {
 
 /// A namespace URI and a local name. Names are ordered by their hash, not by the alphabet, and findings follow that
-/// order, so neither the hash nor the order may change.
+/// order, so neither the hash nor the order may change. Copies share their texts, and so are cheap to make and compare.
 class QualifiedName {
 public:
     QualifiedName() = default;
@@ -27,13 +28,11 @@ public:
     /// The name of an element or attribute.
     static QualifiedName of(const xercesc::DOMNode& node);
 
-    const std::u16string& getNamespaceUri() const { return m_namespaceUri; }
-    const std::u16string& getLocalName() const { return m_localName; }
+    const std::u16string& getNamespaceUri() const { return getTexts().namespaceUri; }
+    const std::u16string& getLocalName() const { return getTexts().localName; }
     std::uint64_t getHash() const { return m_hash; }
 
-    bool is(std::u16string_view namespaceUri, std::u16string_view localName) const {
-        return m_localName == localName && m_namespaceUri == namespaceUri;
-    }
+    bool is(std::u16string_view namespaceUri, std::u16string_view localName) const;
 
     /// "{namespace}local", or the local name alone when there is no namespace.
     std::u16string toString() const;
@@ -42,17 +41,31 @@ public:
     static std::uint64_t computeHash(std::u16string_view namespaceUri, std::u16string_view localName);
 
     /// Negative, zero or positive: by hash, then by the lengths of local name and namespace, then by their bytes.
-    static int compare(const QualifiedName& a, const QualifiedName& b);
+    static int compare(const QualifiedName& a, const QualifiedName& b) {
+        if (a.m_hash != b.m_hash)
+            return a.m_hash < b.m_hash ? -1 : 1;
+        return a == b ? 0 : compareTexts(a.getTexts(), b.getTexts());
+    }
 
-    friend bool operator==(const QualifiedName&, const QualifiedName&) = default;
+    friend bool operator==(const QualifiedName& a, const QualifiedName& b) {
+        return a.m_hash == b.m_hash && (a.m_texts == b.m_texts || a.is(b.getNamespaceUri(), b.getLocalName()));
+    }
     friend std::strong_ordering operator<=>(const QualifiedName& a, const QualifiedName& b) {
         return compare(a, b) <=> 0;
     }
 
 private:
-    std::uint64_t m_hash = 0; // First, so that == looks at it first.
-    std::u16string m_localName;
-    std::u16string m_namespaceUri;
+    struct Texts {
+        std::u16string namespaceUri;
+        std::u16string localName;
+    };
+
+    static const Texts& noTexts();
+    static int compareTexts(const Texts& a, const Texts& b);
+    const Texts& getTexts() const { return m_texts ? *m_texts : noTexts(); }
+
+    std::uint64_t m_hash = 0;
+    std::shared_ptr<const Texts> m_texts;
 };
 
 /// As the constructor of QualifiedName, but a name without a prefix takes the given namespace.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <ranges>
 
 #include "reader/Core/Instance/VytFactCatalog.h"
 
@@ -36,14 +37,8 @@ const QualifiedName& memberOn(const QualifiedName& axis, const Fact& fact) {
 }
 
 /// The catalogue's groups of the facts that match the pattern and differ only on the axis.
-std::vector<const VytFactCatalog::Group*> findGroups(const FactCoordinates& pattern, const QualifiedName& axis,
-                                                     VytFactCatalog& catalog) {
-    const FactCoordinates selection{{axis}};
-    catalog.addFactForCoordinates(pattern, selection);
-    std::vector<const VytFactCatalog::Group*> groups;
-    for (const FactCoordinates& key : catalog.getProjections(pattern, selection))
-        groups.push_back(&catalog.getGroupFacts(key));
-    return groups;
+auto findGroups(const FactCoordinates& pattern, const QualifiedName& axis, VytFactCatalog& catalog) {
+    return std::views::values(catalog.getGroups(pattern, {{axis}}));
 }
 
 void append(Cells& cells, const Cells& more) {
@@ -79,8 +74,8 @@ bool Table::contains(const Fact& fact) const {
 
 Cells Table::getCells() const {
     Cells cells;
-    for (const VytFactCatalog::Group* group : findGroups(m_pattern, m_positionAxis, m_filing.run.getFactCatalog()))
-        for (const auto& [key, fact] : *group)
+    for (const VytFactCatalog::Group& group : findGroups(m_pattern, m_positionAxis, m_filing.run.getFactCatalog()))
+        for (const auto& [key, fact] : group)
             if (contains(*fact))
                 cells.push_back({*fact, memberOn(m_positionAxis, *fact)});
     return cells;
@@ -88,9 +83,9 @@ Cells Table::getCells() const {
 
 std::vector<FactIndex> Table::groupAcross(const QualifiedName& axis) const {
     std::vector<FactIndex> indexes;
-    for (const VytFactCatalog::Group* group : findGroups(m_pattern, axis, m_filing.run.getFactCatalog())) {
+    for (const VytFactCatalog::Group& group : findGroups(m_pattern, axis, m_filing.run.getFactCatalog())) {
         FactIndex byMember;
-        for (const auto& [key, fact] : *group)
+        for (const auto& [key, fact] : group)
             if (contains(*fact))
                 byMember.add(memberOn(axis, *fact), *fact);
         if (!byMember.empty())
