@@ -78,7 +78,7 @@ TEST(VytReferences, DeterminesTheLegalForm) {
     };
     const Filing old(EntryPoint::gaapFiscal, TaxonomyVersion::v5_3);
     EXPECT_EQ(formOf(Filing().set(choice::legalStatus("KGAA"))), (LegalFormFlags{.kst = true, .pg = true}));
-    EXPECT_EQ(formOf(Filing(old).set(choice::legalStatus("OHG"))), LegalFormFlags{.pg = true});
+    EXPECT_EQ(formOf(Filing(old).set(choice::legalStatus("MUKapG"))), (LegalFormFlags{true, true, true})) << "unmarked";
     EXPECT_EQ(formOf(Filing().set(choice::legalStatus("soSB"))), std::nullopt);
     EXPECT_EQ(formOf(Filing().remove(choice::legalStatus.name)), std::nullopt);
 }
