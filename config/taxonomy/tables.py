@@ -67,6 +67,12 @@ def parse_line(text, module):
     return Line(*split_prefix(name, module), kind, weight, values, declares=kind not in PLACEMENTS)
 
 
+def filler(parent, number):
+    """A summand of the parent. Its marks restrict nothing, but give it an arc in the reference linkbase."""
+    marks = dict.fromkeys(("legalFormEU", "legalFormKSt", "legalFormPG"), "true")
+    return Line(parent.module, f"{parent.name}.filler{number}", parent.kind, 1, marks)
+
+
 def read_module(module, date=None, fillers=0):
     """Without a date, the lines of all versions."""
     sections = []
@@ -78,7 +84,7 @@ def read_module(module, date=None, fillers=0):
             line = parse_line(text, module)
             depth = (len(text) - len(text.lstrip())) // 2
             if line.marks.pop("filler", None):
-                line.children += [Line(module, f"{line.name}.filler{n}", line.kind, 1) for n in range(1, fillers + 1)]
+                line.children += [filler(line, number) for number in range(1, fillers + 1)]
             since, before = line.marks.pop("since", "0000"), line.marks.pop("before", "9999")
             if date is None or since <= date < before:
                 levels[depth].append(line)
