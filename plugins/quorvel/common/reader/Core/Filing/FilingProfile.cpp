@@ -8,6 +8,7 @@
 #include "reader/Core/Filing/FilingFacts.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
+#include "reader/Core/Text/Enumerate.h"
 #include "reader/Core/Text/Names.h"
 
 namespace tarmeko_7_43 {
@@ -47,14 +48,10 @@ constexpr Meaning<Module> exclusiveStandards[] = {
 };
 
 std::string enumerate(const std::set<QualifiedName>& options) {
-    std::string text;
-    std::size_t count = 0;
-    for (const QualifiedName& option : options) {
-        if (++count > 1)
-            text += count < options.size() ? "', '" : "' und '";
-        text += toUtf8(substringAfterLast(option.getLocalName(), u'.'));
-    }
-    return text;
+    std::vector<std::u16string_view> names;
+    for (const QualifiedName& option : options)
+        names.push_back(substringAfterLast(option.getLocalName(), u'.'));
+    return toUtf8(enumerateNames(names));
 }
 
 class ProfileReader {
