@@ -63,6 +63,13 @@ bool validateInstance(const Instance& instance, ProcessingContext& context) {
     return valid;
 }
 
+void validateAfterTransfer(Tarmeko& filing, const ResultHandler& results, ProcessingContext& context) {
+    if (!filing.evaluateTransfer())
+        return;
+    context.setAfterTransfer();
+    validateWith<TarmekoValidatingInstancePartHandlerAfterTransfer>(filing.getInstance(), context, results, context);
+}
+
 bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results,
                     ProcessingContext& context) {
     if (!filingMode)
@@ -72,10 +79,7 @@ bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filing
     return runPass(filingRules, context, [&] {
         validateWith<TarmekoValidatingInstancePartHandler>(instance, context, results, context);
         extractor.extractPreTransferFacts();
-        if (filing.evaluateTransfer()) {
-            context.setAfterTransfer();
-            validateWith<TarmekoValidatingInstancePartHandlerAfterTransfer>(instance, context, results, context);
-        }
+        validateAfterTransfer(filing, results, context);
         context.invalidateFactCatalog();
         validateWith<TarmekoValidatingInstancePartHandlerFinal>(instance, context, results, context);
     });

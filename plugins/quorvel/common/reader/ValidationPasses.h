@@ -20,4 +20,8 @@ bool validateInstance(const Instance& instance, ProcessingContext& context);
 bool validateFiling(Tarmeko& filing, const FactExtractor& extractor, bool filingMode, const ResultHandler& results,
                     ProcessingContext& context);
 
+/// The middle stage of that pass: unless the filing holds tax values, carries out the transfer and checks its result.
+/// From then on every finding of the run says that it was made after the transfer.
+void validateAfterTransfer(Tarmeko& filing, const ResultHandler& results, ProcessingContext& context);
+
 } // namespace tarmeko_7_43

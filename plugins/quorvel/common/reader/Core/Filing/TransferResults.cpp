@@ -87,6 +87,14 @@ const Fact& createTransferFact(const TransferTotal& total, const Context& contex
     return fact;
 }
 
+void storeTransferValue(const TransferTotal& total, const Context& context, Instance& instance,
+                        TransferResults& results, ProcessingContext& run) {
+    if (const Fact* fact = findTargetFact(total, context))
+        addToFactValue(instance.edit(*fact), total.sum, results, run);
+    else
+        results.createdFacts.add(createTransferFact(total, context, instance, run));
+}
+
 } // namespace
 
 TransferResults writeTransferResults(const TransferTotals& totals, Instance& instance, const FilingContexts& contexts,
@@ -96,12 +104,8 @@ TransferResults writeTransferResults(const TransferTotals& totals, Instance& ins
         const Context* context = total.target.getPeriodType() == PeriodType::duration
                                      ? &contexts.getReferenceContext()
                                      : contexts.getComplementaryInstantContext();
-        if (!context)
-            continue;
-        if (const Fact* fact = findTargetFact(total, *context))
-            addToFactValue(instance.edit(*fact), total.sum, results, run);
-        else
-            results.createdFacts.add(createTransferFact(total, *context, instance, run));
+        if (context)
+            storeTransferValue(total, *context, instance, results, run);
     }
     return results;
 }
