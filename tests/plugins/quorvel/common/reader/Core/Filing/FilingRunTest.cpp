@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "reader/TarmekoReader.h"
+#include "tests/config/taxonomy/support/SampleArchive.h"
+
 namespace tarmeko_7_43::test {
 namespace {
 
@@ -21,6 +24,13 @@ TEST(FilingRun, TheBaseFilingsAreSound) {
         EXPECT_THAT(outcome.logger.lines, Contains("Tarmeko Instanzdokument-Validierung war erfolgreich."));
         EXPECT_THAT(outcome.observer.updates, IsSupersetOf({Field(&Step::step, 8), Field(&Step::step, 9)}));
     }
+}
+
+TEST(FilingRun, ThrowsIfTheCallerNamesNoFields) {
+    const TarmekoReader reader(sampleArchive());
+    RecordingSink sink;
+    EXPECT_THAT([&] { reader.read(FilingBuilder().xml(), nullptr, nullptr, sink, nullptr, nullptr); },
+                ThrowsMessage<std::runtime_error>(StrEq("FeldInfoIterator nicht verfügbar.")));
 }
 
 TEST(FilingRun, StopsWithoutAReferenceContext) {
