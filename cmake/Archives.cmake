@@ -32,11 +32,11 @@ function(quorvel_archive output)
         VERBATIM)
 endfunction()
 
-# quorvel_sample_archive(<output> [WITH_5_3] [FILLERS <count>])
-# An archive with the sample taxonomy in version 6.6. WITH_5_3 adds gcd and gaap-ci in version 5.3; FILLERS adds so many
-# balance-sheet positions. The generated files stay in the folder <output>.taxonomy.
+# quorvel_sample_archive(<output> [EARLIER <date>...] [FILLERS <count>])
+# An archive with the sample taxonomy in version 6.6. EARLIER adds gcd, gaap-ci and fi in the versions of these dates;
+# FILLERS adds so many balance-sheet positions. The generated files stay in the folder <output>.taxonomy.
 function(quorvel_sample_archive output)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WITH_5_3" "FILLERS" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILLERS" "EARLIER")
     set(tables ${PROJECT_SOURCE_DIR}/config/taxonomy)
     set(folder ${output}.taxonomy)
     file(GLOB inputs CONFIGURE_DEPENDS ${tables}/*.txt ${tables}/*.py)
@@ -46,9 +46,9 @@ function(quorvel_sample_archive output)
         list(APPEND generate --fillers ${arg_FILLERS})
     endif()
     set(commands ${generate} --date 2022-05-02)
-    if(arg_WITH_5_3)
-        list(APPEND commands ${generate} --date 2014-04-02 --modules gcd gaap-ci)
-    endif()
+    foreach(date IN LISTS arg_EARLIER)
+        list(APPEND commands ${generate} --date ${date} --modules gcd gaap-ci fi)
+    endforeach()
 
     add_custom_command(
         OUTPUT ${folder}.stamp

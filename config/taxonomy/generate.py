@@ -282,13 +282,21 @@ def declare_item(root, module, name, kind, head=None):
     declare(root, module, name, nillable="true", xbrli_periodType=period, **attributes)
 
 
+def contents_of(line):
+    """What a tuple holds itself: the lines below it, except those inside further tuples."""
+    for child in line.children:
+        yield child
+        if child.kind not in TUPLES:
+            yield from contents_of(child)
+
+
 def declare_tuple(root, line):
     element = declare(root, line.module, line.name, substitutionGroup="xbrli:tuple", nillable="true")
     content = add(element, "xs:complexType")
     choice = add(content, "xs:choice", minOccurs=0, maxOccurs=1 if line.kind == "choice" else "unbounded")
     add(content, "xs:attribute", name="id", type="xs:ID", use="optional")
     if line.kind == "tuple":
-        for child in line.children:
+        for child in contents_of(line):
             add(choice, "xs:element", ref=f"de-{child.module}:{child.name}")
         return
 

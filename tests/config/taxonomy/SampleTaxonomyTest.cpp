@@ -181,9 +181,12 @@ TEST(SampleTaxonomy, PresentsEveryReportableConceptButOne) {
     const CombinedNetworks presented(
         sample.taxonomy().getNetworkContainer().getNetworks(sample.info().getNetworkId(NetworkCode::PresAnyRole)));
 
+    const auto belongsToOtherEntryPoints = [](const Concept& each) {
+        return each.getName().starts_with(u"ismi.") || each.getName() == u"nt.obligations";
+    };
     std::vector<std::string> missing;
     for (const Concept* each : sample.taxonomy().getParts())
-        if (!each->isAbstract() && !presented.findNode(*each) && !each->getName().starts_with(u"ismi."))
+        if (!each->isAbstract() && !presented.findNode(*each) && !belongsToOtherEntryPoints(*each))
             missing.push_back(toUtf8(each->getName()));
     EXPECT_THAT(missing, ElementsAre("internalNote"));
 }

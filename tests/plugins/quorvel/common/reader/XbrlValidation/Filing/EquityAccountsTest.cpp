@@ -11,7 +11,7 @@ Item partner(std::string key, std::string_view group, Value mark = "") {
                   tuple(choice::partnerGroup.name, {choice::partnerGroup.option(group, std::move(mark))})});
 }
 
-TEST(EquityAccounts, APartnerHasBalancesOnlyOnAccountsOfHisLiability) {
+TEST(EquityAccounts, APartnerHasBalancesOnlyOnAccountsOfTheSameLiability) {
     const Item limited = partner("1", "limPartner");
     const Item general = partner("1", "genPartnerFullyLiable");
     const auto holding = [](const Item& holder, std::string_view kind, Value amount = "1.00") {
@@ -25,8 +25,12 @@ TEST(EquityAccounts, APartnerHasBalancesOnlyOnAccountsOfHisLiability) {
             {"sum of all kinds", holding(limited, "")},
             {"limited partner",
              holding(limited, ".unlimitedPartners.fixedCapital"),
-             {"170185132 Teilhafter kategorisierten Gesellschafter mit dem Schlüsselwert '1' wurde ein von 0 verschiedener Endbestand zum Vollhafter-Kontentyp"}},
+             {"170185132 '1' wurde ein von 0 verschiedener Endbestand zum Vollhafter-Kontentyp"}},
             {"general partner", holding(general, ".limitedPartners"), {"170185132 als Vollhafter"}},
+            {"group of version 6.1",
+             reporting({partner("1", "unlimitedPartner"), yearEndBalance("1.00").in(accountCell(".limitedPartners"))},
+                       FilingBuilder(EntryPoint::gaapFiscal, TaxonomyVersion::v6_1)),
+             {"170185132 als Vollhafter"}},
             {"zero", holding(general, ".limitedPartners", "0.00")},
             {"nil", holding(general, ".limitedPartners", nil)},
             {"unknown key", holding(partner("2", "limPartner"), ".unlimitedPartners")},
