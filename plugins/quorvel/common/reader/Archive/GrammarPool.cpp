@@ -2,6 +2,7 @@
 
 #include "reader/Archive/Archive.h"
 #include "reader/Archive/VytResourceResolver.h"
+#include "reader/Core/Xml/DomFailure.h"
 #include "reader/Core/Xml/Serialization.h"
 #include "reader/Core/Xml/XercesErrorHandler.h"
 
@@ -33,7 +34,8 @@ bool loadSchemas(const Archive& archive, xercesc::XMLGrammarPool& pool) {
             continue;
         parser.setHandleMultipleImports(archive.isSharedNamespace(entry.targetNamespace));
         const auto source = makeInputSource(entry.content.view(), systemId);
-        if (!parser.loadGrammar(*source, xercesc::Grammar::SchemaGrammarType, true) || errors.hasErrors())
+        const auto load = [&] { return parser.loadGrammar(*source, xercesc::Grammar::SchemaGrammarType, true); };
+        if (!withDomFailuresFatal(systemId, load) || errors.hasErrors())
             return false;
         loadedAny = true;
     }

@@ -28,7 +28,12 @@ std::vector<const DOMElement*> collectEntryReferences(const DOMElement& first) {
     return references;
 }
 
-bool PayloadOutline::keep(std::u16string_view localName) {
+bool PayloadOutline::keep(std::u16string_view localName, std::size_t depth) {
+    if (depth == 1)
+        m_inTransferHeader = localName == u"TransferHeader";
+    if (m_inTransferHeader)
+        return false;
+
     const bool wanted = m_keepNext || !m_referenceSeen;
     const bool isReference = isReferenceName(localName);
     m_referenceSeen |= isReference;

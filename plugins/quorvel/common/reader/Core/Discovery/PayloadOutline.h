@@ -18,12 +18,14 @@ bool isEntryReference(const DOMElement& element);
 std::vector<const DOMElement*> collectEntryReferences(const DOMElement& first);
 
 /// Lets the parser build just enough of a payload for the functions above, and so none of its facts: all up to the
-/// first reference, and from there on only holders and references, each with the element that comes next.
+/// first reference, and from there on only holders and references, each with the element that comes next. Nothing
+/// of the transfer header is built, so that it cannot stand in for the instance.
 class PayloadOutline final : public AnnotatingParser::IElementFilter {
 public:
-    bool keep(std::u16string_view localName) override;
+    bool keep(std::u16string_view localName, std::size_t depth) override;
 
 private:
+    bool m_inTransferHeader = false;
     bool m_referenceSeen = false;
     bool m_keepNext = false;
 };

@@ -37,6 +37,32 @@ bool isOfIndustryModule(const DOMElement& element, const TaxonomyInfo& info) {
                                                [&](Module module) { return uri == info.getModuleNamespace(module); });
 }
 
+/// Whether these elements of the envelope lead from `element`, itself the first of them, up to the document.
+bool liesOnEnvelopePath(const DOMElement* element, std::initializer_list<std::u16string_view> localNames) {
+    for (const std::u16string_view localName : localNames) {
+        if (!element || localNameOf(*element) != localName || !ns::isEnvelope(namespaceOf(*element)))
+            return false;
+        element = getParentElement(*element);
+    }
+    return !element;
+}
+
+/// The envelope's schema lets it hold anything, unvalidated: also what looks like an instance or a payload block.
+bool isTransferHeader(const DOMElement& element) {
+    return liesOnEnvelopePath(&element, {u"TransferHeader", u"Umschlag"});
+}
+
+/// Anywhere else a wildcard may have exempted it from validation, as that of a footnote does.
+bool isInPlaceOfFiling(const DOMElement& xbrl) {
+    const DOMElement* holder = getParentElement(xbrl);
+    return !holder || liesOnEnvelopePath(holder, {u"Nutzdaten", u"Nutzdatenblock", u"Umschlag"});
+}
+
+[[noreturn]] void abortForLackOfInstance(ProcessingContext& context) {
+    report<FehlerKeineInstanz>("Tarmeko", context);
+    throw AbortException();
+}
+
 } // namespace
 
 std::vector<std::shared_ptr<Instance>> InstanceReader::read(const DOMDocument& document, ProcessingContext& context) {
@@ -52,7 +78,7 @@ std::vector<std::shared_ptr<Instance>> InstanceReader::read(const DOMDocument& d
         while (m_path.back().element != getParentElement(element))
             m_path.pop_back();
         m_path.push_back({&element, getCurrentState()});
-        return processElement(element, context);
+        return !isTransferHeader(element) && processElement(element, context);
     });
 
     context.logInfo("Rufe PostProcessor-Objekte fuer Instanz-Dokument.");
@@ -109,7 +135,9 @@ bool InstanceReader::handlePayloadBlock(const DOMElement&, ProcessingContext&) {
     return true;
 }
 
-bool InstanceReader::handleXbrl(const DOMElement&, ProcessingContext& context) {
+bool InstanceReader::handleXbrl(const DOMElement& element, ProcessingContext& context) {
+    if (context.isOptionSet(Option::vytValidation) && !isInPlaceOfFiling(element))
+        abortForLackOfInstance(context);
     context.logInfo("Erzeuge neues Instanzdokument.");
     m_instances.push_back(std::make_shared<Instance>());
     m_path.back().state = State::inInstance;
@@ -164,10 +192,8 @@ void InstanceReader::recordEnvelopeElement(const DOMElement& element) {
 }
 
 Instance& InstanceReader::getCurrentInstance(ProcessingContext& context) {
-    if (m_instances.empty()) {
-        report<FehlerKeineInstanz>("Tarmeko", context);
-        throw AbortException();
-    }
+    if (m_instances.empty())
+        abortForLackOfInstance(context);
     return *m_instances.back();
 }
 

@@ -1,6 +1,5 @@
 #include "reader/Core/Parser/AnnotatingParser.h"
 
-#include "reader/Core/Parser/ScannerStates.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
 
 #include <xercesc/internal/XMLScanner.hpp>
@@ -26,9 +25,9 @@ DOMElement* AnnotatingParser::createElementNS(const XMLCh* namespaceUri, const X
 void AnnotatingParser::startElement(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
                                     const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount,
                                     bool isEmpty, bool isRoot) {
-    reserveScannerState(*getScanner());
+    guardStartTag(declaration, uriId, prefix, attributeCount);
     if (m_filter) {
-        const bool keep = m_filter->keep(declaration.getBaseName());
+        const bool keep = m_filter->keep(declaration.getBaseName(), m_kept.size());
         if (keep || !isEmpty) // An empty element ends only if the base class gets to see it.
             m_kept.push_back(keep);
         if (!keep)

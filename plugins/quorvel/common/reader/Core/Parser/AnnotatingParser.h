@@ -29,7 +29,8 @@ public:
     /// Chooses the elements that reach the DOM. It is asked at every start tag, and must keep the root.
     class IElementFilter {
     public:
-        virtual bool keep(std::u16string_view localName) = 0;
+        /// The root's depth is 0.
+        virtual bool keep(std::u16string_view localName, std::size_t depth) = 0;
 
     protected:
         ~IElementFilter() = default;

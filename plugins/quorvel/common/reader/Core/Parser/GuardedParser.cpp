@@ -1,7 +1,11 @@
 #include "reader/Core/Parser/GuardedParser.h"
 
+#include "reader/Core/Parser/ScannerStates.h"
+#include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Text/Unicode.h"
 
+#include <xercesc/validators/DTD/DTDAttDef.hpp>
+#include <xercesc/validators/DTD/DTDElementDecl.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
 namespace tarmeko_7_43 {
@@ -9,6 +13,13 @@ namespace {
 
 /// For a whole document. Xerces' own limit of 50,000 lets one long entity be repeated until memory runs out.
 constexpr XMLSize_t entityExpansionLimit = 100;
+
+/// For a whole document, in characters. Xerces has none, and copies every default into every element.
+constexpr std::size_t defaultedLengthLimit = 100'000;
+
+// The DOM compares each attribute of an element, and each declaration of the DTD, with those before it.
+constexpr XMLSize_t attributeLimit = 1000;
+constexpr std::size_t declarationLimit = 1000;
 
 bool canMultiply(std::u16string_view entityValue) {
     constexpr std::size_t harmlessLength = 100;
@@ -30,6 +41,7 @@ void GuardedParser::startIntSubset() {
 }
 
 void GuardedParser::entityDecl(const xercesc::DTDEntityDecl& declaration, bool isParameter, bool isIgnored) {
+    countDeclaration();
     XercesDOMParser::entityDecl(declaration, isParameter, isIgnored);
     if (isIgnored || !canMultiply(toView(declaration.getValue())))
         return;
@@ -44,6 +56,49 @@ void GuardedParser::endIntSubset() {
         declaration->setValue(value.c_str());
     m_withheld.clear();
     XercesDOMParser::endIntSubset();
+}
+
+void GuardedParser::startDocument() {
+    XercesDOMParser::startDocument();
+    m_defaultsLength.clear();
+    m_defaultedLength = 0;
+    m_declarationCount = 0;
+}
+
+void GuardedParser::attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute, bool isIgnored) {
+    countDeclaration();
+    XercesDOMParser::attDef(element, attribute, isIgnored);
+    m_defaultsLength[element.getBaseName()] += toView(attribute.getFullName()).size() + toView(attribute.getValue()).size();
+}
+
+void GuardedParser::elementDecl(const xercesc::DTDElementDecl& declaration, bool isIgnored) {
+    countDeclaration();
+    auto& element = const_cast<xercesc::DTDElementDecl&>(declaration);
+    element.setModelType(xercesc::DTDElementDecl::Any);
+    element.setContentSpec(nullptr);
+    XercesDOMParser::elementDecl(element, isIgnored);
+}
+
+void GuardedParser::guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix, XMLSize_t attributeCount) {
+    reserveScannerState(*getScanner());
+    repeatDeepDeclaration(*getScanner(), prefix, uriId);
+
+    if (const auto defaults = m_defaultsLength.find(toView(declaration.getBaseName())); defaults != m_defaultsLength.end())
+        m_defaultedLength += defaults->second;
+    if (m_defaultedLength > defaultedLengthLimit)
+        refuse("Die Attributlisten der DTD vergrößern das Dokument um mehr als " + std::to_string(defaultedLengthLimit) + " Zeichen.");
+    if (attributeCount > attributeLimit)
+        refuse("Ein Element hat mehr als " + std::to_string(attributeLimit) + " Attribute.");
+}
+
+void GuardedParser::countDeclaration() {
+    if (++m_declarationCount > declarationLimit)
+        refuse("Die DTD hat mehr als " + std::to_string(declarationLimit) + " Deklarationen.");
+}
+
+void GuardedParser::refuse(std::string reason) const {
+    const xercesc::Locator& at = *getScanner()->getLocator();
+    throw FatalErrorException(std::move(reason), at.getLineNumber(), at.getColumnNumber(), toUtf8(toView(at.getSystemId())));
 }
 
 } // namespace tarmeko_7_43

@@ -3,13 +3,14 @@
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace tarmeko_7_43 {
 
-/// A DOM parser for documents from outside. It opens nothing that its entity resolver does not serve, and entities that
-/// would multiply a document are a fatal error.
+/// A DOM parser for documents from outside. It opens nothing that its entity resolver does not serve, and what would
+/// cost time or memory out of all proportion to its size is a fatal error.
 class GuardedParser : public xercesc::XercesDOMParser {
 public:
     /// The pool, or null, must outlive the parser.
@@ -21,7 +22,21 @@ public:
     void entityDecl(const xercesc::DTDEntityDecl& declaration, bool isParameter, bool isIgnored) override;
     void endIntSubset() override;
 
+    void startDocument() override;
+    void attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute, bool isIgnored) override;
+
+    /// Lets the element hold anything. Content is for the schemas to judge, and Xerces would compile the DTD's model
+    /// into an automaton: a short one can take for ever, and a long one overflows the stack.
+    void elementDecl(const xercesc::DTDElementDecl& declaration, bool isIgnored) override;
+
+protected:
+    /// To be called at every start tag, before anything is built for it.
+    void guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix, XMLSize_t attributeCount);
+
 private:
+    void countDeclaration();
+    [[noreturn]] void refuse(std::string reason) const;
+
     struct WithheldEntity {
         xercesc::DTDEntityDecl* declaration;
         std::u16string value;
@@ -29,6 +44,11 @@ private:
 
     xercesc::SecurityManager m_limits;
     std::vector<WithheldEntity> m_withheld;
+
+    /// The characters that the DTD's attribute lists may add to an element, by its local name, and to those so far.
+    std::map<std::u16string, std::size_t, std::less<>> m_defaultsLength;
+    std::size_t m_defaultedLength = 0;
+    std::size_t m_declarationCount = 0;
 };
 
 } // namespace tarmeko_7_43

@@ -11,4 +11,9 @@ namespace tarmeko_7_43 {
 /// array's end. No public operation reaches the array, and any document could do this to the host's heap.
 void reserveScannerState(xercesc::XMLScanner& scanner);
 
+/// Declares the prefix of the element that has just started once more on that element, if it lies deep.
+///
+/// For each name Xerces searches the open elements for the declaration, which for 100,000 levels takes many seconds.
+void repeatDeepDeclaration(xercesc::XMLScanner& scanner, const XMLCh* prefix, unsigned int uriId);
+
 } // namespace tarmeko_7_43

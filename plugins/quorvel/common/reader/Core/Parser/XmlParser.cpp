@@ -2,6 +2,8 @@
 
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Parser/CharCheck.h"
+#include "reader/Core/Parser/GrammarPoolView.h"
+#include "reader/Core/Xml/DomFailure.h"
 #include "reader/Core/Xml/Serialization.h"
 
 #include <chrono>
@@ -23,7 +25,7 @@ private:
 
 } // namespace
 
-XmlParser::XmlParser(xercesc::XMLGrammarPool* pool) : m_parser(pool) {
+XmlParser::XmlParser(xercesc::XMLGrammarPool* pool) : m_poolView(pool ? std::make_unique<GrammarPoolView>(*pool) : nullptr), m_parser(m_poolView.get()) {
     m_parser.setDoNamespaces(true);
     m_parser.setDoSchema(true);
     m_parser.cacheGrammarFromParse(pool == nullptr);
@@ -43,7 +45,7 @@ DocumentPtr XmlParser::parse(const xercesc::InputSource& source, ProcessingConte
     context.logDebug("START - XmlParser::parse(inputSource, pc)");
     prepare(context);
     const auto start = Clock::now();
-    m_parser.parse(source);
+    withDomFailuresFatal(toView(source.getSystemId()), [&] { m_parser.parse(source); });
     const auto tenths = duration_cast<Tenths>(Clock::now() - start).count();
     context.logDebug("Xerces-Parsing benoetigte ", tenths / 10, ".", tenths % 10, " Sekunden");
     return takeDocument("XmlParser::parse(inputSource, pc)", context);
@@ -52,7 +54,7 @@ DocumentPtr XmlParser::parse(const xercesc::InputSource& source, ProcessingConte
 DocumentPtr XmlParser::parse(const std::string& uri, ProcessingContext& context) {
     context.logDebug("START - XmlParser::parse(uri, pc)");
     prepare(context);
-    m_parser.parse(uri.c_str());
+    withDomFailuresFatal(toUtf16(uri), [&] { m_parser.parse(uri.c_str()); });
     return takeDocument("XmlParser::parse(uri, pc)", context);
 }
 

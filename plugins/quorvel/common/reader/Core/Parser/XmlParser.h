@@ -6,6 +6,9 @@
 #include "reader/Core/Xml/XercesErrorHandler.h"
 #include "xerces/XercesGuard.h"
 
+#include <xercesc/framework/XMLGrammarPool.hpp>
+
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +76,7 @@ private:
     XercesErrorHandler m_ownErrorHandler;
     XercesErrorHandler* m_errorHandler = &m_ownErrorHandler;
     VytResourceResolver m_resolver;
+    std::unique_ptr<xercesc::XMLGrammarPool> m_poolView;
     AnnotatingParser m_parser;
 };
 

@@ -108,6 +108,7 @@ TEST(Archive, HasAGrammarPoolOnlyWhenEverySchemaIsSound) {
     EXPECT_EQ(test::makeArchive({{"t.xsd", unsound}}).getGrammarPool(), nullptr);
     EXPECT_NE(test::makeArchive({{"signatur.xsd", unsound}}).getGrammarPool(), nullptr);
     EXPECT_THROW(test::makeArchive({{"t.xsd", "<schema"}}), FatalErrorException);
+    EXPECT_THROW(test::makeArchive({{"t.xsd", "<?xml version='1.5'?>" + test::schema("")}}), FatalErrorException);
     EXPECT_THROW(test::makeArchive({{"t.xsd", test::schema("<include schemaLocation='nix.xsd'/>")}}),
                  UnsupportedResourceException);
 }

@@ -135,6 +135,7 @@ TEST_F(Parser, EntitiesCannotMultiplyADocument) {
         {laughs + "<!ATTLIST a b CDATA '&e9;'>", "<a/>"},
         {"<!ENTITY e '" + repeat("ha", 1000) + "'><!ATTLIST a b CDATA '" + repeat("&e;", 1000) + "'>", "<a/>"},
         {parameterLaughs + "%e9;", "<a/>"},
+        {"<!ATTLIST p:b c CDATA '" + repeat("ha", 1000) + "'>", "<a xmlns:p='p'>" + repeat("<p:b/>", 100) + "</a>"},
     };
     for (const auto& [declarations, root] : bombs)
         EXPECT_THROW(parse("<!DOCTYPE a [" + declarations + "]>" + root, false), FatalErrorException) << root;
@@ -147,8 +148,7 @@ TEST_F(Parser, EntitiesCannotMultiplyADocument) {
 
 TEST_F(Parser, SurvivesDeepNesting) {
     constexpr int depth = 100'000;
-    // Without a declaration on each level, Xerces searches all open elements for one, which takes seconds.
-    const DocumentPtr document = parse(repeat("<a xmlns=''>", depth) + "x" + repeat("</a>", depth), false);
+    const DocumentPtr document = parse(repeat("<a>", depth) + "x" + repeat("</a>", depth), false);
     EXPECT_EQ(textContentOf(*document->getDocumentElement()), u"x");
 }
 
