@@ -1,0 +1,243 @@
+// AddressSanitizer does not see into the distribution's Xerces. After a change to the parser, run this under valgrind.
+
+#include "config/BuildSettings.h"
+#include "tests/robustness/Bait.h"
+#include "tests/robustness/support/Examples.h"
+#include "tests/robustness/support/LoadedPlugin.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace vexo::test {
+namespace {
+
+using namespace testing;
+
+constexpr std::size_t huge = 100'000;
+
+constexpr std::string_view malformed = "170105000";
+constexpr std::string_view unsupportedResource = "170105002";
+constexpr std::string_view unsupportedSchemaRefs = "170125078";
+constexpr std::string_view noInstance = "170105001";
+constexpr std::string_view wrongSum = "170105043";
+constexpr std::string_view noError;
+
+std::string sound() {
+    return example("gmbh");
+}
+
+std::string with(std::string_view part, const std::string& replacement) {
+    return replaced(sound(), part, replacement);
+}
+
+std::string before(std::string_view part, const std::string& addition, std::string filing = sound()) {
+    return replaced(std::move(filing), part, addition + std::string(part));
+}
+
+std::string withHeader(const std::string& content, std::string filing = sound()) {
+    return before("<Nutzdatenblock>", "<TransferHeader>" + content + "</TransferHeader>", std::move(filing));
+}
+
+std::string withDoctype(const std::string& definition, const std::string& headerContent = {}) {
+    return before("<Umschlag", "<!DOCTYPE Umschlag " + definition + ">", withHeader(headerContent));
+}
+
+/// Without its namespace, the envelope has only the DTD to be validated against.
+std::string withContentModel(const std::string& model) {
+    const std::string filing = withDoctype("[<!ELEMENT a EMPTY><!ELEMENT b EMPTY><!ELEMENT Umschlag " + model + ">]");
+    return replaced(filing, "<Umschlag xmlns=", "<Umschlag xmlns:unused=");
+}
+
+std::string withReference(const std::string& name, const std::string& href) {
+    return before("<xbrli:context", "<link:" + name + " xlink:type='simple' xlink:href='" + href + "'/>");
+}
+
+std::string withFootnote(const std::string& href, const std::string& content = "<p xmlns='http://www.w3.org/1999/xhtml'/>") {
+    const std::string link = "<link:footnoteLink xlink:type='extended' xlink:role='http://www.xbrl.org/2003/role/link'>"
+        "<link:loc xlink:type='locator' xlink:label='from' xlink:href='" + href + "'/>"
+        "<link:footnote id='note' xlink:type='resource' xlink:label='to' xml:lang='de'>" + content + "</link:footnote>"
+        "<link:footnoteArc xlink:type='arc' xlink:from='from' xlink:to='to' "
+        "xlink:arcrole='http://www.xbrl.org/2003/arcrole/fact-footnote'/></link:footnoteLink>";
+    return before("</xbrli:xbrl>", link, with("<gaap:bs.ass ", "<gaap:bs.ass id='fact' "));
+}
+
+/// The first element of that name, with its content.
+std::string element(const std::string& name, const std::string& filing = sound()) {
+    const auto start = filing.find('<' + name);
+    const std::string endTag = "</" + name + '>';
+    return filing.substr(start, filing.find(endTag, start) + endTag.size() - start);
+}
+
+std::string withTotal(const std::string& value, const std::string& accuracy = "decimals='2'") {
+    return with(element("gaap:bs.ass"),
+                "<gaap:bs.ass contextRef='Stichtag' unitRef='EUR' " + accuracy + '>' + value + "</gaap:bs.ass>");
+}
+
+std::string nested(const std::string& name, const std::string& uri, const std::string& core = {}) {
+    return '<' + name + " xmlns='" + uri + "'>" + repeated('<' + name + '>', huge - 1) + core + repeated("</" + name + '>', huge);
+}
+
+class HostileInput : public Test {
+protected:
+    struct Case {
+        std::string name;
+        std::string filing;
+        std::string_view firstError;
+    };
+
+    /// Each case also has to leave the bait alone, and the plug-in fit for a sound filing.
+    void expectVerdicts(const std::vector<Case>& cases) const {
+        for (const auto& [name, filing, firstError] : cases) {
+            SCOPED_TRACE(name);
+            const Outcome outcome = plugin.check(filing);
+            const auto findings = outcome.findings();
+            EXPECT_EQ(findings.empty() ? "" : findings.front().code, firstError) << outcome.resultDocument.substr(0, 999);
+            EXPECT_EQ(outcome.code == ResultCode::ok, firstError == noError);
+            EXPECT_FALSE(bait.wasTaken());
+            EXPECT_EQ(plugin.check(sound()).code, ResultCode::ok);
+        }
+    }
+
+    Bait bait;
+    LoadedPlugin plugin;
+};
+
+TEST_F(HostileInput, TheBaitNoticesAReader) {
+    const std::ifstream reader(bait.path());
+    EXPECT_TRUE(bait.wasTaken());
+}
+
+TEST_F(HostileInput, EmptyOrTruncated) {
+    const std::string filing = sound();
+    std::vector<Case> cases;
+    for (std::size_t size = 0; size < filing.rfind('>'); size += 997)
+        cases.push_back({std::to_string(size) + " bytes", filing.substr(0, size), malformed});
+    expectVerdicts(cases);
+}
+
+TEST_F(HostileInput, WronglyEncoded) {
+    expectVerdicts({
+        {"Latin-1 as UTF-8", with("Kanzleiweg", "Stra\xDF" "e"), malformed},
+        {"half a surrogate pair", with("Kanzleiweg", "\xED\xA0\x80"), malformed},
+        {"a null byte", with("Kanzleiweg", {'\0'}), malformed},
+        {"a reference to a null", with("Kanzleiweg", "&#0;"), malformed},
+        {"UTF-8 behind the mark of UTF-16", "\xFF\xFE" + sound(), malformed},
+        {"an unknown encoding", with("UTF-8", "Keilschrift"), malformed},
+        {"an unknown version of XML", with("version=\"1.0\"", "version='1.5'"), malformed},
+        {"no text at all", repeated({"\x1F\x8B\0\xFF", 4}, 1000), malformed},
+    });
+}
+
+TEST_F(HostileInput, Bombs) {
+    std::string laughs = "<!ENTITY e0 'ha'>";
+    for (int level = 1; level <= 9; ++level)
+        laughs += "<!ENTITY e" + std::to_string(level) + " '" + repeated("&e" + std::to_string(level - 1) + ';', 10) + "'>";
+    const std::string longText = repeated("ha", huge);
+    std::string attributes;
+    for (std::size_t i = 0; i < huge; ++i)
+        attributes += " a" + std::to_string(i) + "=''";
+
+    expectVerdicts({
+        {"nested entities", withDoctype('[' + laughs + ']', "&e9;"), malformed},
+        {"nested entities in a default", withDoctype('[' + laughs + "<!ATTLIST a b CDATA '&e9;'>]"), malformed},
+        {"a long entity, often", withDoctype("[<!ENTITY e '" + longText + "'>]", repeated("&e;", huge)), malformed},
+        {"a long default, often", withDoctype("[<!ATTLIST a b CDATA '" + longText + "'>]", repeated("<a/>", huge)), malformed},
+        {"many declarations", withDoctype('[' + repeated("<!ENTITY e 'ha'>", huge) + ']'), malformed},
+        {"a long content model", withContentModel("(" + repeated("b,", huge) + "b)"), malformed},
+        {"a content model of 2^40 states", withContentModel("((a|b)*,a" + repeated(",(a|b)", 40) + ')'), malformed},
+        {"many attributes", withHeader("<a" + attributes + "/>"), malformed},
+    });
+}
+
+TEST_F(HostileInput, ReferencesToTheOutside) {
+    for (const std::string& target : {bait.path(), "file://" + bait.path(), bait.url()}) {
+        SCOPED_TRACE(target);
+        const std::string system = "SYSTEM '" + target + "'";
+        expectVerdicts({
+            {"DTD", withDoctype(system), unsupportedResource},
+            {"entity", withDoctype("[<!ENTITY e " + system + ">]", "&e;"), unsupportedResource},
+            {"parameter entity", withDoctype("[<!ENTITY % e " + system + ">%e;]"), unsupportedResource},
+            {"schemaRef", withReference("schemaRef", target), unsupportedResource},
+            {"linkbaseRef", withReference("linkbaseRef", target), unsupportedResource},
+            {"locator", withFootnote(target + "#id"), "170105021"},
+            {"XInclude", withHeader("<include xmlns='http://www.w3.org/2001/XInclude' href='" + target + "'/>"), noError},
+            {"hint", before("xmlns:link", "xsi:schemaLocation='urn:x " + target + "' "), unsupportedResource},
+            {"hint without a namespace", before("xmlns:link", "xsi:noNamespaceSchemaLocation='" + target + "' "), unsupportedResource},
+            {"hint for a known namespace", before("xmlns:link", "xsi:schemaLocation='http://www.xbrl.org/2003/instance " + target + "' "), noError},
+        });
+    }
+}
+
+TEST_F(HostileInput, ReferencesOfTheWrongKind) {
+    expectVerdicts({
+        {"a unit as context", with("contextRef=\"Stichtag\"", "contextRef='EUR'"), "170105033"},
+        {"a context as unit", with("unitRef=\"EUR\"", "unitRef='Jahr'"), "170105034"},
+        {"a fact as context", replaced(withFootnote("#fact"), "contextRef=\"Jahr\"", "contextRef='fact'"), "170105033"},
+        {"a footnote as unit", replaced(withFootnote("#fact"), "unitRef=\"EUR\"", "unitRef='note'"), "170105034"},
+        {"a footnote on a context", withFootnote("#Jahr"), "170105035"},
+        {"a footnote on itself", withFootnote("#note"), "170105035"},
+        {"a footnote on the envelope", withFootnote("#element(/1/1)"), "170105021"},
+        {"a position as dimension", with("\"gaap:dim_taxTrans\"", "'gaap:bs.ass'"), "170315303"},
+        {"the envelope's schema as taxonomy", withReference("schemaRef", "umschlag-v11.xsd"), unsupportedSchemaRefs},
+    });
+}
+
+TEST_F(HostileInput, NothingInTheTransferHeaderStandsInForTheFiling) {
+    const std::string faulty = example("faulty/gmbh-wrong-sum");
+    const std::string instance = element("xbrli:xbrl");
+    const std::string mereUnit = "<unit xmlns='http://www.xbrl.org/2003/instance' id='u'><measure>pure</measure></unit>";
+    const std::string unvalidated = replaced(instance, element("xbrli:period"), "<xbrli:period/><xbrli:unit/>");
+
+    expectVerdicts({
+        {"a sound instance, and none in the block", withHeader(instance, with(instance, mereUnit)), unsupportedSchemaRefs},
+        {"a sound instance, and a faulty one", withHeader(instance, faulty), wrongSum},
+        {"a sound block, and a faulty one", withHeader(element("Nutzdatenblock"), faulty), wrongSum},
+        {"an invalid instance, and a sound one", withHeader(unvalidated), noError},
+        {"an instance of another module", withHeader(element("xbrli:xbrl", example("bank"))), noError},
+    });
+}
+
+TEST_F(HostileInput, AnInstanceCannotHideFromValidation) {
+    const std::string invalid = replaced(element("xbrli:xbrl"), "<xbrli:unit ", "<xbrli:unit colour='red' ");
+    const std::string asHeader = "<a xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xmlns:u='" + std::string(build::envelopeNamespace) +
+        "' xsi:type='u:TransferHeader'>" + invalid + "</a>";
+    const std::string asFootnote = "<footnote xmlns='http://www.xbrl.org/2003/linkbase' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "xlink:type='resource' xlink:label='a' xml:lang='de'><p xmlns='http://www.w3.org/1999/xhtml'>" + invalid + "</p></footnote>";
+
+    expectVerdicts({
+        {"in its place", with(element("xbrli:xbrl"), invalid), malformed},
+        {"below a DTD's element", "<!DOCTYPE a [<!ELEMENT a ANY>]><a>" + invalid + "</a>", malformed},
+        {"below the type of the transfer header", asHeader, noInstance},
+        {"in a footnote that is the document", asFootnote, noInstance},
+        {"in a footnote of another", withFootnote("#fact", "<p xmlns='http://www.w3.org/1999/xhtml'>" + invalid + "</p>"), noInstance},
+    });
+}
+
+TEST_F(HostileInput, DeepNesting) {
+    const std::string known = "<xbrli:measure>xbrli:pure</xbrli:measure>";
+    expectVerdicts({
+        {"as the document", nested("a", ""), unsupportedSchemaRefs},
+        {"in the transfer header", withHeader(nested("a", "")), noError},
+        {"in an amount", withTotal(nested("a", "")), malformed},
+        {"in a scenario", before("</xbrli:scenario>", nested("a", "urn:x", known)), "170105045"},
+        {"in a footnote", withFootnote("#fact", nested("div", "http://www.w3.org/1999/xhtml")), "170125080"},
+        {"in a content model", withDoctype("[<!ELEMENT a " + repeated("(", huge) + 'b' + repeated(")", huge) + ">]"), malformed},
+    });
+}
+
+TEST_F(HostileInput, LongNumbers) {
+    const std::string digits = repeated("9", huge);
+    expectVerdicts({
+        {"whole", withTotal(digits), wrongSum},
+        {"fraction", withTotal("0." + digits), wrongSum},
+        {"decimals", withTotal("1", "decimals='" + digits + "'"), malformed},
+        {"lowest decimals", withTotal("1", "decimals='-2147483648'"), wrongSum},
+        {"highest precision", withTotal("1", "precision='2147483647'"), wrongSum},
+        {"year", with("<xbrli:instant>2022", "<xbrli:instant>" + digits), "170125118"},
+        {"ticket", with("Ticket>1", "Ticket>" + digits), "wertZuLang"},
+    });
+}
+
+} // namespace
+} // namespace vexo::test
