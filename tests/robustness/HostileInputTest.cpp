@@ -53,12 +53,17 @@ std::string withReference(const std::string& name, const std::string& href) {
     return before("<xbrli:context", "<link:" + name + " xlink:type='simple' xlink:href='" + href + "'/>");
 }
 
-std::string withFootnote(const std::string& href, const std::string& content = "<p xmlns='http://www.w3.org/1999/xhtml'/>") {
+std::string withFootnote(const std::string& href,
+                         const std::string& content = "<p xmlns='http://www.w3.org/1999/xhtml'/>") {
     const std::string link = "<link:footnoteLink xlink:type='extended' xlink:role='http://www.xbrl.org/2003/role/link'>"
-        "<link:loc xlink:type='locator' xlink:label='from' xlink:href='" + href + "'/>"
-        "<link:footnote id='note' xlink:type='resource' xlink:label='to' xml:lang='de'>" + content + "</link:footnote>"
-        "<link:footnoteArc xlink:type='arc' xlink:from='from' xlink:to='to' "
-        "xlink:arcrole='http://www.xbrl.org/2003/arcrole/fact-footnote'/></link:footnoteLink>";
+                             "<link:loc xlink:type='locator' xlink:label='from' xlink:href='" +
+                             href +
+                             "'/>"
+                             "<link:footnote id='note' xlink:type='resource' xlink:label='to' xml:lang='de'>" +
+                             content +
+                             "</link:footnote>"
+                             "<link:footnoteArc xlink:type='arc' xlink:from='from' xlink:to='to' "
+                             "xlink:arcrole='http://www.xbrl.org/2003/arcrole/fact-footnote'/></link:footnoteLink>";
     return before("</xbrli:xbrl>", link, with("<gaap:bs.ass ", "<gaap:bs.ass id='fact' "));
 }
 
@@ -75,7 +80,8 @@ std::string withTotal(const std::string& value, const std::string& accuracy = "d
 }
 
 std::string nested(const std::string& name, const std::string& uri, const std::string& core = {}) {
-    return '<' + name + " xmlns='" + uri + "'>" + repeated('<' + name + '>', huge - 1) + core + repeated("</" + name + '>', huge);
+    return '<' + name + " xmlns='" + uri + "'>" + repeated('<' + name + '>', huge - 1) + core +
+           repeated("</" + name + '>', huge);
 }
 
 class HostileInput : public Test {
@@ -92,7 +98,8 @@ protected:
             SCOPED_TRACE(name);
             const Outcome outcome = plugin.check(filing);
             const auto findings = outcome.findings();
-            EXPECT_EQ(findings.empty() ? "" : findings.front().code, firstError) << outcome.resultDocument.substr(0, 999);
+            EXPECT_EQ(findings.empty() ? "" : findings.front().code, firstError)
+                << outcome.resultDocument.substr(0, 999);
             EXPECT_EQ(outcome.code == ResultCode::ok, firstError == noError);
             EXPECT_FALSE(bait.wasTaken());
             EXPECT_EQ(plugin.check(sound()).code, ResultCode::ok);
@@ -118,7 +125,10 @@ TEST_F(HostileInput, EmptyOrTruncated) {
 
 TEST_F(HostileInput, WronglyEncoded) {
     expectVerdicts({
-        {"Latin-1 as UTF-8", with("Kanzleiweg", "Stra\xDF" "e"), malformed},
+        {"Latin-1 as UTF-8",
+         with("Kanzleiweg", "Stra\xDF"
+                            "e"),
+         malformed},
         {"half a surrogate pair", with("Kanzleiweg", "\xED\xA0\x80"), malformed},
         {"a null byte", with("Kanzleiweg", {'\0'}), malformed},
         {"a reference to a null", with("Kanzleiweg", "&#0;"), malformed},
@@ -132,7 +142,8 @@ TEST_F(HostileInput, WronglyEncoded) {
 TEST_F(HostileInput, Bombs) {
     std::string laughs = "<!ENTITY e0 'ha'>";
     for (int level = 1; level <= 9; ++level)
-        laughs += "<!ENTITY e" + std::to_string(level) + " '" + repeated("&e" + std::to_string(level - 1) + ';', 10) + "'>";
+        laughs +=
+            "<!ENTITY e" + std::to_string(level) + " '" + repeated("&e" + std::to_string(level - 1) + ';', 10) + "'>";
     const std::string longText = repeated("ha", huge);
     std::string attributes;
     for (std::size_t i = 0; i < huge; ++i)
@@ -142,7 +153,8 @@ TEST_F(HostileInput, Bombs) {
         {"nested entities", withDoctype('[' + laughs + ']', "&e9;"), malformed},
         {"nested entities in a default", withDoctype('[' + laughs + "<!ATTLIST a b CDATA '&e9;'>]"), malformed},
         {"a long entity, often", withDoctype("[<!ENTITY e '" + longText + "'>]", repeated("&e;", huge)), malformed},
-        {"a long default, often", withDoctype("[<!ATTLIST a b CDATA '" + longText + "'>]", repeated("<a/>", huge)), malformed},
+        {"a long default, often", withDoctype("[<!ATTLIST a b CDATA '" + longText + "'>]", repeated("<a/>", huge)),
+         malformed},
         {"many declarations", withDoctype('[' + repeated("<!ENTITY e 'ha'>", huge) + ']'), malformed},
         {"a long content model", withContentModel("(" + repeated("b,", huge) + "b)"), malformed},
         {"a content model of 2^40 states", withContentModel("((a|b)*,a" + repeated(",(a|b)", 40) + ')'), malformed},
@@ -161,10 +173,13 @@ TEST_F(HostileInput, ReferencesToTheOutside) {
             {"schemaRef", withReference("schemaRef", target), unsupportedResource},
             {"linkbaseRef", withReference("linkbaseRef", target), unsupportedResource},
             {"locator", withFootnote(target + "#id"), "170105021"},
-            {"XInclude", withHeader("<include xmlns='http://www.w3.org/2001/XInclude' href='" + target + "'/>"), noError},
+            {"XInclude", withHeader("<include xmlns='http://www.w3.org/2001/XInclude' href='" + target + "'/>"),
+             noError},
             {"hint", before("xmlns:link", "xsi:schemaLocation='urn:x " + target + "' "), unsupportedResource},
-            {"hint without a namespace", before("xmlns:link", "xsi:noNamespaceSchemaLocation='" + target + "' "), unsupportedResource},
-            {"hint for a known namespace", before("xmlns:link", "xsi:schemaLocation='http://www.xbrl.org/2003/instance " + target + "' "), noError},
+            {"hint without a namespace", before("xmlns:link", "xsi:noNamespaceSchemaLocation='" + target + "' "),
+             unsupportedResource},
+            {"hint for a known namespace",
+             before("xmlns:link", "xsi:schemaLocation='http://www.xbrl.org/2003/instance " + target + "' "), noError},
         });
     }
 }
@@ -186,11 +201,13 @@ TEST_F(HostileInput, ReferencesOfTheWrongKind) {
 TEST_F(HostileInput, NothingInTheTransferHeaderStandsInForTheFiling) {
     const std::string faulty = example("faulty/gmbh-wrong-sum");
     const std::string instance = element("xbrli:xbrl");
-    const std::string mereUnit = "<unit xmlns='http://www.xbrl.org/2003/instance' id='u'><measure>pure</measure></unit>";
+    const std::string mereUnit =
+        "<unit xmlns='http://www.xbrl.org/2003/instance' id='u'><measure>pure</measure></unit>";
     const std::string unvalidated = replaced(instance, element("xbrli:period"), "<xbrli:period/><xbrli:unit/>");
 
     expectVerdicts({
-        {"a sound instance, and none in the block", withHeader(instance, with(instance, mereUnit)), unsupportedSchemaRefs},
+        {"a sound instance, and none in the block", withHeader(instance, with(instance, mereUnit)),
+         unsupportedSchemaRefs},
         {"a sound instance, and a faulty one", withHeader(instance, faulty), wrongSum},
         {"a sound block, and a faulty one", withHeader(element("Nutzdatenblock"), faulty), wrongSum},
         {"an invalid instance, and a sound one", withHeader(unvalidated), noError},
@@ -200,17 +217,21 @@ TEST_F(HostileInput, NothingInTheTransferHeaderStandsInForTheFiling) {
 
 TEST_F(HostileInput, AnInstanceCannotHideFromValidation) {
     const std::string invalid = replaced(element("xbrli:xbrl"), "<xbrli:unit ", "<xbrli:unit colour='red' ");
-    const std::string asHeader = "<a xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xmlns:u='" + std::string(build::envelopeNamespace) +
-        "' xsi:type='u:TransferHeader'>" + invalid + "</a>";
-    const std::string asFootnote = "<footnote xmlns='http://www.xbrl.org/2003/linkbase' xmlns:xlink='http://www.w3.org/1999/xlink' "
-        "xlink:type='resource' xlink:label='a' xml:lang='de'><p xmlns='http://www.w3.org/1999/xhtml'>" + invalid + "</p></footnote>";
+    const std::string asHeader = "<a xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xmlns:u='" +
+                                 std::string(build::envelopeNamespace) + "' xsi:type='u:TransferHeader'>" + invalid +
+                                 "</a>";
+    const std::string asFootnote =
+        "<footnote xmlns='http://www.xbrl.org/2003/linkbase' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "xlink:type='resource' xlink:label='a' xml:lang='de'><p xmlns='http://www.w3.org/1999/xhtml'>" +
+        invalid + "</p></footnote>";
 
     expectVerdicts({
         {"in its place", with(element("xbrli:xbrl"), invalid), malformed},
         {"below a DTD's element", "<!DOCTYPE a [<!ELEMENT a ANY>]><a>" + invalid + "</a>", malformed},
         {"below the type of the transfer header", asHeader, noInstance},
         {"in a footnote that is the document", asFootnote, noInstance},
-        {"in a footnote of another", withFootnote("#fact", "<p xmlns='http://www.w3.org/1999/xhtml'>" + invalid + "</p>"), noInstance},
+        {"in a footnote of another",
+         withFootnote("#fact", "<p xmlns='http://www.w3.org/1999/xhtml'>" + invalid + "</p>"), noInstance},
     });
 }
 
@@ -222,7 +243,8 @@ TEST_F(HostileInput, DeepNesting) {
         {"in an amount", withTotal(nested("a", "")), malformed},
         {"in a scenario", before("</xbrli:scenario>", nested("a", "urn:x", known)), "170105045"},
         {"in a footnote", withFootnote("#fact", nested("div", "http://www.w3.org/1999/xhtml")), "170125080"},
-        {"in a content model", withDoctype("[<!ELEMENT a " + repeated("(", huge) + 'b' + repeated(")", huge) + ">]"), malformed},
+        {"in a content model", withDoctype("[<!ELEMENT a " + repeated("(", huge) + 'b' + repeated(")", huge) + ">]"),
+         malformed},
     });
 }
 

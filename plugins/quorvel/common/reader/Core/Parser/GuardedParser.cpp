@@ -65,10 +65,12 @@ void GuardedParser::startDocument() {
     m_declarationCount = 0;
 }
 
-void GuardedParser::attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute, bool isIgnored) {
+void GuardedParser::attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute,
+                           bool isIgnored) {
     countDeclaration();
     XercesDOMParser::attDef(element, attribute, isIgnored);
-    m_defaultsLength[element.getBaseName()] += toView(attribute.getFullName()).size() + toView(attribute.getValue()).size();
+    m_defaultsLength[element.getBaseName()] +=
+        toView(attribute.getFullName()).size() + toView(attribute.getValue()).size();
 }
 
 void GuardedParser::elementDecl(const xercesc::DTDElementDecl& declaration, bool isIgnored) {
@@ -79,14 +81,17 @@ void GuardedParser::elementDecl(const xercesc::DTDElementDecl& declaration, bool
     XercesDOMParser::elementDecl(element, isIgnored);
 }
 
-void GuardedParser::guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix, XMLSize_t attributeCount) {
+void GuardedParser::guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
+                                  XMLSize_t attributeCount) {
     reserveScannerState(*getScanner());
     repeatDeepDeclaration(*getScanner(), prefix, uriId);
 
-    if (const auto defaults = m_defaultsLength.find(toView(declaration.getBaseName())); defaults != m_defaultsLength.end())
+    if (const auto defaults = m_defaultsLength.find(toView(declaration.getBaseName()));
+        defaults != m_defaultsLength.end())
         m_defaultedLength += defaults->second;
     if (m_defaultedLength > defaultedLengthLimit)
-        refuse("Die Attributlisten der DTD vergrößern das Dokument um mehr als " + std::to_string(defaultedLengthLimit) + " Zeichen.");
+        refuse("Die Attributlisten der DTD vergrößern das Dokument um mehr als " +
+               std::to_string(defaultedLengthLimit) + " Zeichen.");
     if (attributeCount > attributeLimit)
         refuse("Ein Element hat mehr als " + std::to_string(attributeLimit) + " Attribute.");
 }
@@ -98,7 +103,8 @@ void GuardedParser::countDeclaration() {
 
 void GuardedParser::refuse(std::string reason) const {
     const xercesc::Locator& at = *getScanner()->getLocator();
-    throw FatalErrorException(std::move(reason), at.getLineNumber(), at.getColumnNumber(), toUtf8(toView(at.getSystemId())));
+    throw FatalErrorException(std::move(reason), at.getLineNumber(), at.getColumnNumber(),
+                              toUtf8(toView(at.getSystemId())));
 }
 
 } // namespace tarmeko_7_43

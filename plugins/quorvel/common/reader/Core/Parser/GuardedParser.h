@@ -31,7 +31,8 @@ public:
 
 protected:
     /// To be called at every start tag, before anything is built for it.
-    void guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix, XMLSize_t attributeCount);
+    void guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
+                       XMLSize_t attributeCount);
 
 private:
     void countDeclaration();

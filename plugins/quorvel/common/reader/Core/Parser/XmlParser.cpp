@@ -25,7 +25,8 @@ private:
 
 } // namespace
 
-XmlParser::XmlParser(xercesc::XMLGrammarPool* pool) : m_poolView(pool ? std::make_unique<GrammarPoolView>(*pool) : nullptr), m_parser(m_poolView.get()) {
+XmlParser::XmlParser(xercesc::XMLGrammarPool* pool)
+    : m_poolView(pool ? std::make_unique<GrammarPoolView>(*pool) : nullptr), m_parser(m_poolView.get()) {
     m_parser.setDoNamespaces(true);
     m_parser.setDoSchema(true);
     m_parser.cacheGrammarFromParse(pool == nullptr);
