@@ -75,8 +75,8 @@ const StoredValue* FeldWerte::findValue(const RtInternalIdentifier& identifier) 
 
 const InstanceRecord& FeldWerte::getRecord(const InstanceKey& key) const {
     static const InstanceRecord blank;
-    const auto found = m_records.find(key);
-    return found == m_records.end() ? blank : found->second;
+    const InstanceRecord* record = m_records.find(key);
+    return record ? *record : blank;
 }
 
 RtInternalIdentifier FeldWerte::withInternalUsb(RtInternalIdentifier delivered) {

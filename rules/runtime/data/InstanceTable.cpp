@@ -1,20 +1,33 @@
 #include "rules/runtime/data/InstanceTable.h"
 
-#include <boost/container_hash/hash.hpp>
-
-#include <algorithm>
-
 namespace ombrelrules_45_0 {
 
-std::size_t InstanceKey::Hash::operator()(const InstanceKey& key) const {
-    std::size_t seed = std::hash<std::string_view>()(key.name);
-    boost::hash_combine(seed, key.usb);
-    boost::hash_range(seed, key.indices.begin(), key.indices.end());
-    return seed;
+const InstanceRecord* InstanceTable::find(const InstanceKey& key) const {
+    const auto named = m_recordsByName.find(key.name);
+    if (named == m_recordsByName.end())
+        return nullptr;
+    const auto placed = named->second.find(Place(key));
+    return placed == named->second.end() ? nullptr : &placed->second;
 }
 
-bool InstanceKey::Equal::operator()(const InstanceKey& a, const InstanceKey& b) const {
-    return a.usb == b.usb && std::ranges::equal(a.indices, b.indices) && a.name == b.name;
+InstanceRecord& InstanceTable::operator[](const InstanceKey& key) {
+    auto named = m_recordsByName.find(key.name);
+    if (named == m_recordsByName.end())
+        named = m_recordsByName.try_emplace(std::string(key.name)).first;
+    return named->second[Place(key)];
+}
+
+std::size_t InstanceTable::Hash::operator()(std::string_view name) const {
+    return std::hash<std::string_view>()(name);
+}
+
+/// The last index is not scattered, so that a walk along the rows is one along the buckets.
+std::size_t InstanceTable::Hash::operator()(const Place& place) const noexcept {
+    constexpr std::size_t stride = 1'000'003;
+    auto hash = static_cast<std::size_t>(place.usb);
+    for (const std::int32_t index : place.indices)
+        hash = hash * stride + static_cast<std::size_t>(index);
+    return hash;
 }
 
 } // namespace ombrelrules_45_0

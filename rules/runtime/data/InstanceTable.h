@@ -3,6 +3,8 @@
 #include "rules/runtime/boundary/RtInternalIdentifier.h"
 #include "rules/runtime/data/StoredValue.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,15 +23,6 @@ struct InstanceKey {
     /// A semantic index is not part of the address; it has to be resolved before.
     InstanceKey(const RtInternalIdentifier& identifier)
         : InstanceKey(identifier.getName(), identifier.getIndices(), identifier.getUsb()) {}
-
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(const InstanceKey& key) const;
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(const InstanceKey& a, const InstanceKey& b) const;
-    };
 };
 
 /// All that the formal check found out about one field or group instance.
@@ -41,6 +34,40 @@ struct InstanceRecord {
     bool isExcluded(bool withModellDV) const { return excluded || (withModellDV && enclosesExcluded); }
 };
 
-using InstanceTable = std::unordered_map<RtInternalIdentifier, InstanceRecord, InstanceKey::Hash, InstanceKey::Equal>;
+/// The records of a run, kept name by name: rules ask for one field in row after row, and often for one that the data
+/// lack altogether. A record stays where it is for the life of the table.
+class InstanceTable {
+public:
+    /// Null when there is none.
+    const InstanceRecord* find(const InstanceKey& key) const;
+    /// Adds a blank record when there is none.
+    InstanceRecord& operator[](const InstanceKey& key);
+
+    /// Calls `visit(name, indices, usb)` for each instance that has a value, in no particular order.
+    void forEachFilled(auto visit) const {
+        for (const auto& [name, records] : m_recordsByName)
+            for (const auto& [place, record] : records)
+                if (record.value)
+                    visit(name, place.indices, place.usb);
+    }
+
+private:
+    struct Place {
+        boost::container::small_vector<std::int32_t, 4> indices;
+        std::int32_t usb;
+
+        explicit Place(const InstanceKey& key) : indices(key.indices.begin(), key.indices.end()), usb(key.usb) {}
+        bool operator==(const Place&) const = default;
+    };
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+        std::size_t operator()(const Place& place) const noexcept;
+    };
+
+    using Records = std::unordered_map<Place, InstanceRecord, Hash>;
+    std::unordered_map<std::string, Records, Hash, std::equal_to<>> m_recordsByName;
+};
 
 } // namespace ombrelrules_45_0

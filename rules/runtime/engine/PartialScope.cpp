@@ -82,24 +82,20 @@ TeilValidierungsFelder PartialScope::makeRelevant(std::optional<std::int32_t> ma
 IterationMask maskOfLoadedData(const FeldWerte& store, const IMetaDataValidierung& meta) {
     std::vector<bool> admitted{true, true}; // The USB and the form; deeper groups follow, and at last the rows.
     bool rowsAdmitted = true;
-    for (const auto& [id, record] : store.getRecords()) {
-        if (!record.value)
-            continue;
-        const MetaFeld* field = meta.sucheFeld(id.getName());
-        const Indices& maxima = field ? field->getMaxIndices() : meta.getMaxIndicesContainer(id.getName());
-        const auto repeats = [&](std::size_t layer) {
-            return maxima.at(layer) > 1 && id.getIndices().at(layer) != anyIndex;
-        };
+    store.getRecords().forEachFilled([&](const std::string& name, const auto& indices, std::int32_t usb) {
+        const MetaFeld* field = meta.sucheFeld(name);
+        const Indices& maxima = field ? field->getMaxIndices() : meta.getMaxIndicesContainer(name);
+        const auto repeats = [&](std::size_t layer) { return maxima.at(layer) > 1 && indices.at(layer) != anyIndex; };
 
-        const std::size_t groupLayers = id.getIndices().size() - (field ? 1 : 0);
+        const std::size_t groupLayers = indices.size() - (field ? 1 : 0);
         admitted.resize(std::max(admitted.size(), groupLayers + 1), true);
         for (std::size_t layer = 0; layer < groupLayers; ++layer)
             admitted[layer + 1] = admitted[layer + 1] && !repeats(layer);
         if (field && repeats(groupLayers))
             rowsAdmitted = false;
-        if (id.getUsb() != anyIndex && meta.getMaxUsb(id.getName()) != noUsb)
+        if (usb != anyIndex && meta.getMaxUsb(name) != noUsb)
             admitted[usbPosition] = false;
-    }
+    });
     admitted.push_back(rowsAdmitted);
     return IterationMask(std::move(admitted));
 }

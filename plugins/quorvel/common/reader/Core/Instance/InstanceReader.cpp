@@ -75,7 +75,8 @@ std::vector<std::shared_ptr<Instance>> InstanceReader::read(const DOMDocument& d
 
     m_path = {{nullptr, State::outside}};
     walkElements(*document.getDocumentElement(), [&](const DOMElement& element) {
-        while (m_path.back().element != getParentElement(element))
+        const DOMElement* parent = getParentElement(element);
+        while (m_path.back().element != parent)
             m_path.pop_back();
         m_path.push_back({&element, getCurrentState()});
         return !isTransferHeader(element) && processElement(element, context);
