@@ -4,21 +4,15 @@
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
+#include "reader/Core/Text/LongTexts.h"
 
 namespace tarmeko_7_43 {
 namespace {
 
-enum class Year { current, previous };
-
-std::u16string buildContextKey(const Context& context, Year year) {
-    std::u16string key = year == Year::current ? u"<C>" : u"<P>";
-    if (!context.getDimensionMembers().empty())
-        key.append(u"+").append(context.getDimensionKey());
-    return key;
-}
+using Year = FilingContexts::Key::Year;
 
 FilingContexts::Range equivalentsOf(const Context& context, Year year, const FilingContexts::ByKey& contexts) {
-    const auto [first, last] = contexts.equal_range(buildContextKey(context, year));
+    const auto [first, last] = contexts.equal_range({year, context.getDimensionKey()});
     return {first, last};
 }
 
@@ -28,6 +22,10 @@ const Period* usedPeriodOf(const Context& context) {
 }
 
 } // namespace
+
+std::strong_ordering FilingContexts::Key::operator<=>(const Key& other) const {
+    return year != other.year ? year <=> other.year : compareLongTexts(dimensions, other.dimensions) <=> 0;
+}
 
 FilingContexts::FilingContexts(const Instance& instance, ProcessingContext& run)
     : m_referenceContext(determineReferenceContext(instance, run)),
@@ -55,7 +53,7 @@ void FilingContexts::registerCurrentContext(const Context& context, ProcessingCo
         run.logDebug("Kontext '", id,
                      "' wurde als stichtagsbezogener Komplementaerkontext des Referenzkontextes identifiziert.");
     }
-    const std::u16string key = buildContextKey(context, Year::current);
+    const Key key{Year::current, context.getDimensionKey()};
     m_currentContextsByKey.emplace(key, &context);
     m_contextsByKey.emplace(key, &context);
 }
@@ -64,7 +62,7 @@ void FilingContexts::registerPreviousYearContext(const Context& context, Process
     m_relevantContextsById.emplace(context.getNameText(), &context);
     run.logDebug("Kontext '", context.getNameText(), "' wurde als relevanter Vorjahreskontext identifiziert.");
     (context.getPeriod()->isDuration() ? m_previousYearDurationContext : m_previousYearInstantContext) = &context;
-    m_contextsByKey.emplace(buildContextKey(context, Year::previous), &context);
+    m_contextsByKey.emplace(Key{Year::previous, context.getDimensionKey()}, &context);
 }
 
 const XMLDateTime& FilingContexts::getReferencePeriodStart() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <map>
 #include <ranges>
 #include <string>
@@ -16,8 +17,19 @@ namespace tarmeko_7_43 {
 class FilingContexts {
 public:
     using ById = std::map<std::u16string_view, const Context*>;
+
     /// Contexts of one key are equivalent: they lie in the same year and have the same dimension members.
-    using ByKey = std::multimap<std::u16string, const Context*>;
+    struct Key {
+        enum class Year { current, previous };
+
+        Year year;
+        std::u16string_view dimensions; ///< A context's `getDimensionKey`.
+
+        bool operator==(const Key& other) const { return std::is_eq(*this <=> other); }
+        std::strong_ordering operator<=>(const Key& other) const;
+    };
+
+    using ByKey = std::multimap<Key, const Context*>;
     using Range = std::ranges::subrange<ByKey::const_iterator>;
 
     /// Reports and throws `AbortException` if there is no one reference context, or if it does not fit the fiscal

@@ -5,6 +5,7 @@
 
 #include "reader/Core/Instance/Fact.h"
 #include "reader/Core/Instance/NamePool.h"
+#include "reader/Core/Text/LongTexts.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
 
@@ -60,6 +61,7 @@ void Context::collectDimensionMembers(NamePool& names) {
             m_dimensionKey += u'+';
         m_dimensionKey += keyTextOf(member);
     }
+    m_dimensionKey.shrink_to_fit();
 }
 
 bool Context::collectMembersOf(const InstancePart* part, ContextElement container, NamePool& names) {
@@ -114,7 +116,7 @@ int Context::compareDimensions(const Context& other) const {
         return 0;
     if (m_members.size() != other.m_members.size())
         return m_members.size() < other.m_members.size() ? -1 : 1;
-    return m_dimensionKey.compare(other.m_dimensionKey);
+    return compareLongTexts(m_dimensionKey, other.m_dimensionKey);
 }
 
 int Context::compare(const Context& other) const {

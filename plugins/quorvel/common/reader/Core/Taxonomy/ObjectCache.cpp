@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/RuntimeError.h"
@@ -57,9 +59,28 @@ const DOMElement* followElementPointer(std::u16string_view pointer, const Object
 
 } // namespace
 
+/// Flat, as it has an entry for every fact and every arc.
+struct ObjectCache::ObjectMap : boost::unordered_flat_map<const DOMNode*, XmlBasedObject*> {};
+
+ObjectCache::ObjectCache() : m_objects(std::make_unique<ObjectMap>()) {}
+
+ObjectCache::~ObjectCache() = default;
+
 XmlBasedObject* ObjectCache::getObject(const DOMNode* node) const {
-    const auto entry = m_objects.find(node);
-    return entry == m_objects.end() ? nullptr : entry->second;
+    const auto entry = m_objects->find(node);
+    return entry == m_objects->end() ? nullptr : entry->second;
+}
+
+void ObjectCache::setObject(const DOMElement& element, XmlBasedObject& object) {
+    m_objects->insert_or_assign(&element, &object);
+}
+
+void ObjectCache::unregisterObject(const DOMElement& element) {
+    m_objects->erase(&element);
+}
+
+void ObjectCache::clearObjects() {
+    m_objects->clear();
 }
 
 const DOMElement* ObjectCache::resolveHref(const DOMElement& origin, std::u16string_view href,

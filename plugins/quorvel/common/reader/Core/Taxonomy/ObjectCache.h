@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -21,7 +22,8 @@ public:
     /// The elements of one document by their `id`. The keys point into that document.
     using IdMap = std::unordered_map<std::u16string_view, const xercesc::DOMElement*>;
 
-    virtual ~ObjectCache() = default;
+    ObjectCache();
+    virtual ~ObjectCache();
 
     /// Records that `object` was made from `element`, in place of any earlier object.
     virtual void registerObject(XmlBasedObject& object, const xercesc::DOMElement& element,
@@ -36,7 +38,7 @@ public:
 
     /// The object made from `node`; null if there is none, or no node.
     XmlBasedObject* getObject(const xercesc::DOMNode* node) const;
-    void unregisterObject(const xercesc::DOMElement& element) { m_objects.erase(&element); }
+    void unregisterObject(const xercesc::DOMElement& element);
 
     /// The element that `href`, written at `origin`, points at, or null. The fragment is an id or a sequence of
     /// XPointer `element()` parts; an `href` without '#' is all fragment.
@@ -50,13 +52,14 @@ public:
     void disallowElementScheme() { m_elementSchemeAllowed = false; }
 
 protected:
-    void setObject(const xercesc::DOMElement& element, XmlBasedObject& object) { m_objects[&element] = &object; }
-    void clearObjects() { m_objects.clear(); }
+    void setObject(const xercesc::DOMElement& element, XmlBasedObject& object);
+    void clearObjects();
 
 private:
     const xercesc::DOMElement* resolveFragment(std::u16string_view fileName, std::u16string_view fragment) const;
 
-    std::unordered_map<const xercesc::DOMNode*, XmlBasedObject*> m_objects;
+    struct ObjectMap;
+    std::unique_ptr<ObjectMap> m_objects;
     bool m_elementSchemeAllowed = true;
 };
 

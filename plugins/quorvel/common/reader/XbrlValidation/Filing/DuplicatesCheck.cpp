@@ -59,7 +59,7 @@ void addGroupsByUnit(std::span<const Context* const> contexts, FilingFacts::Grou
 /// order. These groups bring their facts together.
 FilingFacts::Groups groupFactsOfEquivalentContexts(const FilingContexts& contexts) {
     using Spellings = std::map<const Context*, std::vector<const Context*>, ByPeriodAndEntity>;
-    std::map<std::u16string_view, Spellings> cells;
+    std::map<FilingContexts::Key, Spellings> cells;
     for (const auto& [key, context] : contexts.getContextsByKey())
         if (!context->getDimensionMembers().empty())
             cells[key][context].push_back(context);
