@@ -14,7 +14,7 @@ constexpr int commonFacts = 50;
 constexpr int factsOfAccountBalance = 5;
 constexpr int factsOfPartner = 18;
 
-// A position holds one euro and a partner as much as the taxonomy has fillers, so that the cash is never negative.
+/// In euros. Each position holds one, so the cash that remains is never negative.
 constexpr int capitalOfPartner = QUORVEL_FILLERS;
 
 std::string euros(int amount) {

@@ -11,7 +11,7 @@ struct Shape {
     int accountBalances = 0;
     /// Each has a tuple, and three rows in the table of equity accounts.
     int partners = 2;
-    /// Further partners, who hold no capital and all have the first partner's key. Each is a finding.
+    /// Further partners, who hold no capital and all have the first partner's key. Each use of it is a finding.
     int namesakes = 0;
 };
 

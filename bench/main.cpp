@@ -60,8 +60,8 @@ public:
         const auto findings = host::readFindings(m_checker.run(filing));
         if (each.shape.namesakes == 0 && !findings.empty())
             throw std::runtime_error(host::toLine(each.file, findings.front()));
-        if (std::ssize(findings) < each.shape.namesakes)
-            throw std::runtime_error(std::string(each.file) + " has too few findings.");
+        if (each.shape.namesakes > 0 && std::ssize(findings) != each.shape.namesakes + 1)
+            throw std::runtime_error(std::string(each.file) + " should have one finding for each equal key.");
     }
 
     Figures time(const std::string& filing) {
