@@ -119,11 +119,13 @@ typename Index::mapped_type lookUp(const Index& index, std::string_view name) {
 }
 
 /// The one parameter of a lookup; `bedeutung` says in an error what it should have been.
-const std::string& getSuchbegriff(const MetaParameter& parameter, const std::string& bedeutung) {
+const std::string& getSuchbegriff(const MetaParameter& parameter, const char* bedeutung) {
     if (parameter.size() != 1)
         throw std::runtime_error("Anzahl der Parameter muss 1 sein");
-    return getParameter<std::string>(parameter, 0,
-                                     "Falscher Datentyp fuer Parameter (erwartet: std::string als " + bedeutung + ").");
+    if (const auto* suchbegriff = boost::any_cast<std::string>(&parameter.front()))
+        return *suchbegriff;
+    throw std::runtime_error(std::string("Falscher Datentyp fuer Parameter (erwartet: std::string als ") + bedeutung +
+                             ").");
 }
 
 const IDaten* sortiere(const MetaDatenartVZApp& datenart, const MetaParameter& parameter) {
