@@ -88,15 +88,20 @@ const Fact* findTupleRoot(const Fact& fact) {
     return root;
 }
 
+struct Candidate {
+    FactPosition position;
+    CollectedValue value;
+};
+
 /// Takes the values in document order, gives each its row, and leaves out those whose place is taken.
-std::vector<CollectedValue> arrangeInRows(std::span<const CollectedValue> candidates) {
+std::vector<CollectedValue> arrangeInRows(std::span<const Candidate> candidates) {
     constexpr Row outsideTuples = 0;
     std::unordered_map<const Fact*, Row> rowOfTuple{{nullptr, outsideTuples}};
     std::unordered_map<const Concept*, Row> rowCounts;
     std::set<std::pair<Row, std::string_view>> taken;
 
     std::vector<CollectedValue> values;
-    for (const CollectedValue& candidate : candidates) {
+    for (const auto& [position, candidate] : candidates) {
         const auto [entry, isNew] = rowOfTuple.try_emplace(findTupleRoot(*candidate.fact));
         auto& [tuple, row] = *entry;
         if (isNew)
@@ -110,13 +115,13 @@ std::vector<CollectedValue> arrangeInRows(std::span<const CollectedValue> candid
 } // namespace
 
 std::vector<CollectedValue> collectFieldValues(std::span<const Context* const> contexts, const FieldTables& fields) {
-    std::vector<CollectedValue> candidates;
+    std::vector<Candidate> candidates;
     for (const Context* context : contexts)
         for (const auto& [name, facts] : context->getFacts())
             for (const Fact* fact : facts)
                 if (const std::optional<CollectedValue> value = findFieldForFact(*fact, fields))
-                    candidates.push_back(*value);
-    std::ranges::stable_sort(candidates, factPrecedes, &CollectedValue::fact);
+                    candidates.push_back({positionOf(*fact), *value});
+    std::ranges::stable_sort(candidates, {}, &Candidate::position);
     return arrangeInRows(candidates);
 }
 

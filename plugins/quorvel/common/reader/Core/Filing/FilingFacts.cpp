@@ -111,7 +111,7 @@ const Fact* FilingFacts::getUniqueFact(const QualifiedName& tuple, Need need) co
     const Facts members = findSingleChoiceFacts(tuple);
     const Fact* chosen = nullptr;
     for (const Fact* member : members)
-        if (!member->isNil() && (!chosen || factPrecedes(member, chosen)))
+        if (!member->isNil() && (!chosen || positionOf(*member) < positionOf(*chosen)))
             chosen = member;
 
     if (!chosen && need != Need::optional)
@@ -139,12 +139,9 @@ bool isTupleNamePrefix(const Concept& member, const Concept& head, const Concept
     return continuesTupleName(head) || continuesTupleName(member);
 }
 
-bool factPrecedes(const Fact* a, const Fact* b) {
-    const auto positionOf = [](const Fact& fact) {
-        const VytNodeUserData& position = getNodeUserData(*fact.getElement());
-        return std::pair(position.getLineNumber(), position.getColumnNumber());
-    };
-    return positionOf(*a) < positionOf(*b);
+FactPosition positionOf(const Fact& fact) {
+    const VytNodeUserData& position = getNodeUserData(*fact.getElement());
+    return {position.getLineNumber(), position.getColumnNumber()};
 }
 
 } // namespace tarmeko_7_43

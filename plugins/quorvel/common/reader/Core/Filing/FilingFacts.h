@@ -75,7 +75,8 @@ bool isHeadConcept(const Concept* subject);
 /// Whether the name of the head, or else that of the member, continues the name of the tuple.
 bool isTupleNamePrefix(const Concept& member, const Concept& head, const Concept& tuple);
 
-/// Document order, by line and column.
-bool factPrecedes(const Fact* a, const Fact* b);
+/// Line and column, which give document order.
+using FactPosition = std::pair<std::uint64_t, std::uint64_t>;
+FactPosition positionOf(const Fact& fact);
 
 } // namespace tarmeko_7_43

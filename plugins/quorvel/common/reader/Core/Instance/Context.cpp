@@ -23,9 +23,9 @@ auto sortKeyOf(const DimensionMember& member) {
         member.getDimension(), member.isTyped(), member.getTypedText(), member.getMember());
 }
 
-std::u16string keyTextOf(const DimensionMember& member) {
-    const std::u16string value = member.isTyped() ? member.getTypedText() : member.getMember().toString();
-    return u'<' + member.getDimension().toString() + u">=<" + value + u'>';
+void appendKeyText(const DimensionMember& member, std::u16string& key) {
+    key.append(key.empty() ? u"<" : u"+<").append(member.getDimension().toString()).append(u">=<");
+    key.append(member.isTyped() ? member.getTypedText() : member.getMember().toString()).append(u">");
 }
 
 /// A missing part comes first.
@@ -37,7 +37,7 @@ int compareParts(const Part* a, const Part* b) {
 } // namespace
 
 Context::DimensionMember::DimensionMember(const DOMElement& element, ContextElement container, NamePool& names)
-    : m_element(&element), m_container(container),
+    : m_element(&element), m_container(container), m_explicit(localNameOf(element) == u"explicitMember"),
       m_dimension(names.share(QualifiedName::withDefaultNamespace(attributeOf(element, u"dimension"), element))) {
     if (isExplicit())
         m_member = names.share(QualifiedName::withDefaultNamespace(textContentOf(element), element));
@@ -47,20 +47,13 @@ Context::DimensionMember::DimensionMember(const DOMElement& element, ContextElem
         m_typedText = textContentOf(*m_typedContent);
 }
 
-bool Context::DimensionMember::isExplicit() const {
-    return localNameOf(*m_element) == u"explicitMember";
-}
-
 void Context::collectDimensionMembers(NamePool& names) {
     m_scenarioDimensional = collectMembersOf(getScenario(), ContextElement::scenario, names);
     m_segmentDimensional = collectMembersOf(getSegment(), ContextElement::segment, names);
     std::ranges::stable_sort(m_members, std::greater(), sortKeyOf);
 
-    for (const DimensionMember& member : m_members) {
-        if (!m_dimensionKey.empty())
-            m_dimensionKey += u'+';
-        m_dimensionKey += keyTextOf(member);
-    }
+    for (const DimensionMember& member : m_members)
+        appendKeyText(member, m_dimensionKey);
     m_dimensionKey.shrink_to_fit();
 }
 

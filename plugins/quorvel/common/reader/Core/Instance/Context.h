@@ -27,7 +27,7 @@ public:
         const QualifiedName& getDimension() const { return m_dimension; }
 
         /// Whether the element is an `explicitMember`.
-        bool isExplicit() const;
+        bool isExplicit() const { return m_explicit; }
         /// Whether it is a `typedMember` with an element in it.
         bool isTyped() const { return m_typedContent != nullptr; }
         /// Empty unless this is an `explicitMember`.
@@ -39,6 +39,7 @@ public:
     private:
         const xercesc::DOMElement* m_element;
         ContextElement m_container;
+        bool m_explicit;
         QualifiedName m_dimension;
         QualifiedName m_member;
         const xercesc::DOMElement* m_typedContent = nullptr;

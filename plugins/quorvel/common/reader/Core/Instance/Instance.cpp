@@ -104,8 +104,11 @@ void Instance::postProcess(ProcessingContext& context) {
 }
 
 void Instance::resolveFactReferences() {
+    const Context* factContext = nullptr;
     for (Fact* fact : std::exchange(m_pendingFacts, {})) {
-        if (const Context* factContext = getContext(fact->getContextRef())) {
+        if (!factContext || factContext->getNameText() != fact->getContextRef()) // Neighbours mostly share theirs.
+            factContext = getContext(fact->getContextRef());
+        if (factContext) {
             fact->setContext(factContext);
             edit(*factContext).addFact(*fact);
         }

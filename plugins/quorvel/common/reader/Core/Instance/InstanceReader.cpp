@@ -68,6 +68,7 @@ bool isInPlaceOfFiling(const DOMElement& xbrl) {
 std::vector<std::shared_ptr<Instance>> InstanceReader::read(const DOMDocument& document, ProcessingContext& context) {
     m_instances.clear();
     m_envelopeValues.clear();
+    m_concepts.clear();
     context.logInfo("Starte Instanzverarbeitung.");
 
     context.setInstanceObjectCache(std::make_shared<InstanceObjectCache>());
@@ -156,9 +157,15 @@ bool InstanceReader::handleInstancePart(const DOMElement& element, ProcessingCon
     return true;
 }
 
+const Concept* InstanceReader::findConcept(const DOMElement& element, const Taxonomy* taxonomy) {
+    const auto [entry, isNew] = m_concepts.try_emplace({element.getNamespaceURI(), element.getLocalName()});
+    if (isNew && taxonomy)
+        entry->second = taxonomy->getConcept(QualifiedName::of(element));
+    return entry->second;
+}
+
 void InstanceReader::processOtherElement(const DOMElement& element, ProcessingContext& context) {
-    const Taxonomy* taxonomy = context.getTaxonomy();
-    const Concept* reported = taxonomy ? taxonomy->getConcept(QualifiedName::of(element)) : nullptr;
+    const Concept* reported = findConcept(element, context.getTaxonomy());
     if (reported && getCurrentState() == State::inInstance) {
         createFact(element, getCurrentInstance(context), context, *reported);
     } else if (!reported && context.isOptionSet(Option::vytValidation) &&

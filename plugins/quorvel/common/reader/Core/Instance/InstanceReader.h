@@ -57,6 +57,7 @@ private:
     bool handleXbrl(const xercesc::DOMElement& element, ProcessingContext& context);
     bool handleReference(const xercesc::DOMElement& element, ProcessingContext& context);
     bool handleInstancePart(const xercesc::DOMElement& element, ProcessingContext& context);
+    const Concept* findConcept(const xercesc::DOMElement& element, const Taxonomy* taxonomy);
     void processOtherElement(const xercesc::DOMElement& element, ProcessingContext& context);
     void recordEnvelopeElement(const xercesc::DOMElement& element);
 
@@ -67,6 +68,8 @@ private:
     std::vector<Scope> m_path;
     std::vector<std::shared_ptr<Instance>> m_instances;
     EnvelopeValues m_envelopeValues;
+    /// By the addresses of namespace and local name, since a document keeps each name only once.
+    std::map<std::pair<const XMLCh*, const XMLCh*>, const Concept*> m_concepts;
 };
 
 } // namespace tarmeko_7_43

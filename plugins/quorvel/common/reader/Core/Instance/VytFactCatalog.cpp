@@ -25,8 +25,10 @@ FactCoordinates groupKeyOf(FactCoordinates coordinates, const FactCoordinates& s
 
 void file(const Fact& fact, const FactCoordinates& pattern, const FactCoordinates& selection,
           VytFactCatalog::Groups& groups) {
+    if (fact.getConcept().getPrimaryItems().empty())
+        return;
     FactCoordinates coordinates(fact);
-    if (fact.getConcept().getPrimaryItems().empty() || !pattern.matches(coordinates))
+    if (!pattern.matches(coordinates))
         return;
     VytFactCatalog::Entry entry{coordinates.restrictTo(selection), &fact};
     groups[groupKeyOf(std::move(coordinates), selection)].insert(std::move(entry));

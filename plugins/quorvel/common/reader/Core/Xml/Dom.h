@@ -85,8 +85,11 @@ private:
 void walkElements(const DOMElement& root, auto visit) {
     for (const DOMElement* element = &root; element;) {
         const DOMElement* next = visit(*element) ? element->getFirstElementChild() : nullptr;
-        for (; !next && element != &root; element = getParentElement(*element))
+        while (!next && element != &root) {
             next = element->getNextElementSibling();
+            if (!next)
+                element = getParentElement(*element);
+        }
         element = next;
     }
 }

@@ -49,7 +49,12 @@ bool QualifiedName::is(std::u16string_view namespaceUri, std::u16string_view loc
 
 std::u16string QualifiedName::toString() const {
     const auto& [namespaceUri, localName] = getTexts();
-    return namespaceUri.empty() ? localName : u'{' + namespaceUri + u'}' + localName;
+    if (namespaceUri.empty())
+        return localName;
+    std::u16string text;
+    text.reserve(namespaceUri.size() + localName.size() + 2);
+    text.append(u"{").append(namespaceUri).append(u"}").append(localName);
+    return text;
 }
 
 std::uint64_t QualifiedName::computeHash(std::u16string_view namespaceUri, std::u16string_view localName) {
