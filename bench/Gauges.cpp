@@ -1,7 +1,6 @@
 #include "bench/Gauges.h"
 
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

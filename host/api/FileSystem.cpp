@@ -1,7 +1,8 @@
 #include "host/api/FileSystem.h"
 
-#include <array>
 #include <unistd.h>
+
+#include <array>
 
 namespace vexo::host {
 

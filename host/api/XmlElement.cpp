@@ -2,13 +2,12 @@
 
 #include "xerces/XercesGuard.h"
 
+#include <boost/locale/encoding_utf.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-
-#include <boost/locale/encoding_utf.hpp>
 
 #include <algorithm>
 #include <memory>

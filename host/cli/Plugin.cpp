@@ -2,8 +2,9 @@
 
 #include "host/api/XmlElement.h"
 
-#include <algorithm>
 #include <dlfcn.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace vexo::host {

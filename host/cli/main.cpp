@@ -3,10 +3,10 @@
 #include "vexo/SettingKeys.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <iostream>
 #include <optional>
-#include <unistd.h>
 
 namespace vexo::host {
 namespace {

@@ -1,9 +1,9 @@
 #include "tests/conformance/ConformanceCase.h"
 
+#include "reader/Core/Text/RuntimeError.h"
+
 #include <fstream>
 #include <sstream>
-
-#include "reader/Core/Text/RuntimeError.h"
 
 namespace tarmeko_7_43::test {
 namespace {

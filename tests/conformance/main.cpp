@@ -1,10 +1,6 @@
 // Runs the cases of a conformance suite through the reader. Prints one line a case: its id, "valid" or "invalid", and
 // the codes of its findings. The reasons go to standard error.
 
-#include <iostream>
-#include <set>
-#include <span>
-
 #include "reader/Archive/Archive.h"
 #include "reader/Core/Discovery/TaxonomyCache.h"
 #include "reader/Core/Text/TarmekoException.h"
@@ -13,6 +9,10 @@
 #include "tests/conformance/ConformanceCase.h"
 #include "tests/plugins/quorvel/common/reader/support/Recorders.h"
 #include "tools/packing/Packer.h"
+
+#include <iostream>
+#include <set>
+#include <span>
 
 namespace tarmeko_7_43::test {
 namespace {

@@ -1,11 +1,12 @@
 #include "tests/robustness/Bait.h"
 
-#include <filesystem>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/inotify.h>
-#include <system_error>
 #include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
 
 namespace vexo::test {
 namespace {

@@ -2,7 +2,6 @@
 #include "tests/robustness/support/LoadedPlugin.h"
 
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 namespace vexo::test {

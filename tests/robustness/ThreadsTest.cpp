@@ -3,11 +3,11 @@
 #include "tests/robustness/support/LoadedPlugin.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <future>
 #include <latch>
-#include <unistd.h>
 
 namespace vexo::test {
 namespace {

@@ -1,6 +1,7 @@
 #include "vexo/print2/BaseObject.h"
 
 #include <boost/core/demangle.hpp>
+
 #include <ostream>
 #include <typeinfo>
 

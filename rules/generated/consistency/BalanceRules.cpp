@@ -1,5 +1,4 @@
 #include "rules/generated/consistency/ConsistencyRules.h"
-
 #include "rules/generated/frame/Gates.h"
 
 namespace vexo_bilanz_13 {

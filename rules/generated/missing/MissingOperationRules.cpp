@@ -1,6 +1,5 @@
-#include "rules/generated/missing/MissingDataRules.h"
-
 #include "rules/generated/frame/Gates.h"
+#include "rules/generated/missing/MissingDataRules.h"
 
 namespace vexo_bilanz_13 {
 

@@ -1,6 +1,5 @@
-#include "rules/generated/notallowed/NotAllowedRules.h"
-
 #include "rules/generated/frame/Gates.h"
+#include "rules/generated/notallowed/NotAllowedRules.h"
 
 namespace vexo_bilanz_13 {
 

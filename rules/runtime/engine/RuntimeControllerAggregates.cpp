@@ -1,6 +1,5 @@
-#include "rules/runtime/engine/RuntimeController.h"
-
 #include "rules/runtime/engine/Combiners.h"
+#include "rules/runtime/engine/RuntimeController.h"
 
 namespace ombrelrules_45_0 {
 namespace {

@@ -1,7 +1,6 @@
-#include "rules/runtime/engine/RuntimeController.h"
-
 #include "rules/runtime/data/FeldWerte.h"
 #include "rules/runtime/data/MultiIdentifierIterator.h"
+#include "rules/runtime/engine/RuntimeController.h"
 
 #include <algorithm>
 

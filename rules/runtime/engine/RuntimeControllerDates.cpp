@@ -1,11 +1,10 @@
-#include "rules/runtime/engine/RuntimeController.h"
-
 #include "rules/runtime/boundary/ValidierungsModus.h"
 #include "rules/runtime/checking/DarstellungsKonfiguration.h"
 #include "rules/runtime/data/FeldWerte.h"
 #include "rules/runtime/dates/DatumBereich.h"
 #include "rules/runtime/dates/DatumParser.h"
 #include "rules/runtime/dates/Kalender.h"
+#include "rules/runtime/engine/RuntimeController.h"
 #include "rules/runtime/formats/FormatDefinitionDatumBereich.h"
 #include "rules/runtime/meta/IMetaDataValidierung.h"
 

@@ -1,6 +1,5 @@
-#include "rules/runtime/engine/RuntimeController.h"
-
 #include "rules/runtime/data/FeldWerte.h"
+#include "rules/runtime/engine/RuntimeController.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,5 @@
-#include "rules/runtime/engine/RuntimeController.h"
-
 #include "rules/runtime/boundary/ValidierungsModus.h"
+#include "rules/runtime/engine/RuntimeController.h"
 #include "rules/runtime/formats/FormatDefinitionString.h"
 #include "rules/runtime/formats/FormatDefinitionVordefiniert.h"
 #include "rules/runtime/meta/IMetaDataValidierung.h"

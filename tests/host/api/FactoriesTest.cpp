@@ -1,6 +1,5 @@
-#include "vexo/Factories.h"
-
 #include "host/api/HostContext.h"
+#include "vexo/Factories.h"
 #include "vexo/SettingKeys.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "host/print/PrintEngine.h"
-
 #include "host/api/Request.h"
+#include "host/print/PrintEngine.h"
 #include "tests/host/support/RecordedLog.h"
 #include "vexo/print2/FormatFixationExternalClass.h"
 #include "vexo/print2/ObjectFactory.h"

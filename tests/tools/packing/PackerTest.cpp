@@ -1,11 +1,11 @@
-#include "tools/packing/Packer.h"
 #include "tests/plugins/quorvel/common/reader/support/Documents.h"
+#include "tools/packing/Packer.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace vexo::packing {
 namespace {

@@ -1,7 +1,6 @@
-#include "util/random/Random.h"
-
 #include "util/number/Conversions.h"
 #include "util/random/MD5.h"
+#include "util/random/Random.h"
 
 #include <gmock/gmock.h>
 

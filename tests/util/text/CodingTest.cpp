@@ -1,5 +1,4 @@
 #include "util/text/Coding.h"
-
 #include "util/text/Format.h"
 #include "util/text/Punycode.h"
 #include "util/text/Utf8.h"

@@ -1,5 +1,4 @@
 #include "util/xml/XmlReader.h"
-
 #include "util/xml/XmlReaderContext.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,5 @@
-#include "vexoorx2/print/entry/PrintDaten.h"
-
 #include "tests/vexoorx2/support/HostedTest.h"
+#include "vexoorx2/print/entry/PrintDaten.h"
 
 namespace vexo::orx2 {
 namespace {

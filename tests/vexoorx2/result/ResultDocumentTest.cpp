@@ -1,8 +1,7 @@
-#include "vexoorx2/result/ResultDocument.h"
-
 #include "tests/vexoorx2/support/HostedTest.h"
 #include "vexo/DocumentNamespaces.h"
 #include "vexo/SettingKeys.h"
+#include "vexoorx2/result/ResultDocument.h"
 
 namespace vexo::orx2 {
 namespace {

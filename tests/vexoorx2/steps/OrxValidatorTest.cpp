@@ -1,9 +1,8 @@
-#include "vexoorx2/steps/OrxValidator.h"
-
 #include "rules/runtime/engine/OmbrelRulesException.h"
 #include "tests/vexoorx2/support/HostedTest.h"
 #include "tests/vexoorx2/support/MockValidator.h"
 #include "vexo/SettingKeys.h"
+#include "vexoorx2/steps/OrxValidator.h"
 
 namespace vexo::orx2 {
 namespace {

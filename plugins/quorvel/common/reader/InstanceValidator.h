@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Instance/Instance.h"
+
 #include <memory>
 #include <utility>
-
-#include "reader/Core/Instance/Instance.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <span>
-#include <string_view>
-#include <vector>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Discovery/Discovery.h"
 #include "reader/Core/Findings/ResultHandler.h"
@@ -14,6 +8,12 @@
 #include "reader/Interfaces/SteuerFallFeldWerte.h"
 #include "reader/ReaderSettings.h"
 #include "reader/RunResult.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace tarmeko_7_43 {
 

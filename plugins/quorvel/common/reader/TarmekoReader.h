@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "reader/Interfaces/FeldInfoIterator.h"
 #include "reader/Interfaces/ILogger.h"
 #include "reader/Interfaces/PruefErgebnis.h"
 #include "reader/Interfaces/ReaderStatusObserver.h"
 #include "reader/Interfaces/SteuerFallFeldWerte.h"
 #include "reader/RunResult.h"
+
+#include <memory>
+#include <string_view>
 
 namespace tarmeko_7_43 {
 

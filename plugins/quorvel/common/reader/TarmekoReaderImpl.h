@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/IReaderExtension.h"
 #include "reader/Interfaces/FeldInfoIterator.h"
@@ -13,6 +9,10 @@
 #include "reader/Interfaces/SteuerFallFeldWerte.h"
 #include "reader/ReaderSettings.h"
 #include "reader/RunResult.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarmeko_7_43 {
 

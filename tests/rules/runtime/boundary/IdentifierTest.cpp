@@ -2,7 +2,6 @@
 #include "rules/runtime/boundary/Wildcards.h"
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
-
 #include <gmock/gmock.h>
 
 #include <unordered_set>

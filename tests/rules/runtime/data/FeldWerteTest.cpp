@@ -1,6 +1,5 @@
-#include "rules/runtime/data/FeldWerte.h"
-
 #include "rules/runtime/checking/DarstellungsKonfiguration.h"
+#include "rules/runtime/data/FeldWerte.h"
 #include "rules/runtime/data/IterationStateGenerator.h"
 #include "rules/runtime/data/MetaLokalePflichtInfo.h"
 #include "rules/runtime/data/Relevance.h"

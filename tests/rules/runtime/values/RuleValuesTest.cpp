@@ -4,7 +4,6 @@
 #include "rules/runtime/values/Zeitrechnung.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
-
 #include <gmock/gmock.h>
 
 #include <limits>

@@ -1,11 +1,10 @@
-#include "rules/runtime/verifiers/VordefinierterFeldtyp.h"
-
 #include "rules/runtime/boundary/DatenImpl.h"
 #include "rules/runtime/boundary/ErgebnisFacade.h"
 #include "rules/runtime/boundary/LoggerImpl.h"
 #include "rules/runtime/boundary/ValidationLogger.h"
 #include "rules/runtime/checking/DarstellungsKonfiguration.h"
 #include "rules/runtime/checking/FehlerLookup.h"
+#include "rules/runtime/verifiers/VordefinierterFeldtyp.h"
 #include "tests/rules/runtime/support/TestDefdaten.h"
 #include "tests/rules/runtime/verifiers/Expectations.h"
 

@@ -6,9 +6,8 @@
 #include "tests/host/support/RecordedLog.h"
 #include "vexo/SettingKeys.h"
 
-#include <gmock/gmock.h>
-
 #include <boost/algorithm/string/replace.hpp>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 namespace vexo::host::print {

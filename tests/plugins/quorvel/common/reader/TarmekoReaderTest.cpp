@@ -1,15 +1,14 @@
-#include "reader/TarmekoReader.h"
-
-#include <gmock/gmock.h>
-
 #include "reader/Core/Discovery/TaxonomyCache.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/LogRecord.h"
 #include "reader/Core/Text/StandardUris.h"
+#include "reader/TarmekoReader.h"
 #include "reader/TarmekoReaderImpl.h"
 #include "tests/plugins/quorvel/common/reader/support/Documents.h"
 #include "tests/plugins/quorvel/common/reader/support/Recorders.h"
+
+#include <gmock/gmock.h>
 
 namespace tarmeko_7_43::test {
 namespace {

@@ -1,11 +1,11 @@
 #include "reader/Core/Dimensions/DRS.h"
 
-#include <algorithm>
-#include <ostream>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Lookup.h"
 #include "reader/Core/Text/StringConverter.h"
+
+#include <algorithm>
+#include <ostream>
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "reader/Core/Dimensions/Hypercube.h"
 #include "reader/Core/Text/ByteOrder.h"
+
+#include <memory>
 
 namespace tarmeko_7_43 {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
+#include "reader/Core/Taxonomy/Network.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
-
-#include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
-#include "reader/Core/Taxonomy/Network.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,13 +1,13 @@
 #include "reader/Core/Dimensions/Dimension.h"
 
-#include <ostream>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Dimensions/Domain.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/StringConverter.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <ostream>
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Dimensions/DimensionalXmlBasedObject.h"
+
 #include <memory>
 #include <unordered_map>
-
-#include "reader/Core/Dimensions/DimensionalXmlBasedObject.h"
 
 namespace tarmeko_7_43 {
 

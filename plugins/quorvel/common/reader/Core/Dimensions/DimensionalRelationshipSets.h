@@ -1,9 +1,9 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "reader/Core/Dimensions/DRS.h"
 #include "reader/Core/Taxonomy/IDimensionalModel.h"
+
+#include <unordered_set>
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #include "reader/Core/Dimensions/DimensionalXmlBasedObject.h"
 
+#include "reader/Core/Context/ProcessingContext.h"
+
 #include <algorithm>
 #include <ostream>
-
-#include "reader/Core/Context/ProcessingContext.h"
 
 namespace tarmeko_7_43 {
 

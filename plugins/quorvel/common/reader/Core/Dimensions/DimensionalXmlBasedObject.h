@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/Concept.h"
+
 #include <iosfwd>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "reader/Core/Taxonomy/Concept.h"
 
 namespace tarmeko_7_43 {
 

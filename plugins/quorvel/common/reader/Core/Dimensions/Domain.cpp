@@ -1,10 +1,10 @@
 #include "reader/Core/Dimensions/Domain.h"
 
-#include <ostream>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Dimensions/DomainMember.h"
 #include "reader/Core/Text/StringConverter.h"
+
+#include <ostream>
 
 namespace tarmeko_7_43 {
 

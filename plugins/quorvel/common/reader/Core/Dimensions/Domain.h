@@ -1,8 +1,8 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "reader/Core/Dimensions/DimensionalXmlBasedObject.h"
+
+#include <unordered_set>
 
 namespace tarmeko_7_43 {
 

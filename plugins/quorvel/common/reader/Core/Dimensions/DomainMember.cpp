@@ -1,9 +1,9 @@
 #include "reader/Core/Dimensions/DomainMember.h"
 
-#include <ostream>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Text/StringConverter.h"
+
+#include <ostream>
 
 namespace tarmeko_7_43 {
 

@@ -1,11 +1,11 @@
 #include "reader/Core/Dimensions/Hypercube.h"
 
-#include <ostream>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Lookup.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/StringConverter.h"
+
+#include <ostream>
 
 namespace tarmeko_7_43 {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Dimensions/Dimension.h"
+#include "reader/Core/Dimensions/PrimaryItem.h"
+
 #include <deque>
 #include <map>
 #include <unordered_map>
-
-#include "reader/Core/Dimensions/Dimension.h"
-#include "reader/Core/Dimensions/PrimaryItem.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,7 +1,5 @@
 #include "reader/Core/Discovery/Discovery.h"
 
-#include <algorithm>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Discovery/PayloadOutline.h"
 #include "reader/Core/Discovery/TaxonomyCache.h"
@@ -12,6 +10,8 @@
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Serialization.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 namespace {

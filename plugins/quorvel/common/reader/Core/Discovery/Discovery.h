@@ -1,10 +1,10 @@
 #pragma once
 
+#include "reader/Core/Parser/XmlParser.h"
+
 #include <functional>
 #include <string_view>
 #include <vector>
-
-#include "reader/Core/Parser/XmlParser.h"
 
 namespace tarmeko_7_43 {
 

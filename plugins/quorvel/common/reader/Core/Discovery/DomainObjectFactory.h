@@ -1,12 +1,12 @@
 #pragma once
 
+#include "reader/Core/Context/ProcessingContext.h"
+#include "reader/Core/Taxonomy/TaxonomyPart.h"
+
 #include <algorithm>
 #include <memory>
 #include <span>
 #include <string_view>
-
-#include "reader/Core/Context/ProcessingContext.h"
-#include "reader/Core/Taxonomy/TaxonomyPart.h"
 
 namespace tarmeko_7_43 {
 

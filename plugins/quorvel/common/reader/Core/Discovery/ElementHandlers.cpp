@@ -1,12 +1,8 @@
 // What the elements of schemas and linkbases mean for the taxonomy under construction.
-#include "reader/Core/Discovery/TaxonomyLoader.h"
-
-#include <algorithm>
-#include <vector>
-
 #include "reader/Archive/SkippedLinkbases.h"
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Discovery/DomainObjectFactory.h"
+#include "reader/Core/Discovery/TaxonomyLoader.h"
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Taxonomy/Linkbase.h"
 #include "reader/Core/Taxonomy/PostProcessors.h"
@@ -15,6 +11,9 @@
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace tarmeko_7_43 {
 namespace {

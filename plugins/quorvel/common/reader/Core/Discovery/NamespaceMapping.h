@@ -1,10 +1,10 @@
 #pragma once
 
+#include "reader/Core/Parser/XmlParser.h"
+
 #include <mutex>
 #include <optional>
 #include <vector>
-
-#include "reader/Core/Parser/XmlParser.h"
 
 namespace tarmeko_7_43 {
 

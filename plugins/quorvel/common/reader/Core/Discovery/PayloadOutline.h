@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Parser/AnnotatingParser.h"
+
 #include <string_view>
 #include <vector>
-
-#include "reader/Core/Parser/AnnotatingParser.h"
 
 /// What discovery looks at in a payload: where its instances are, and how the first one names its taxonomy.
 namespace tarmeko_7_43 {

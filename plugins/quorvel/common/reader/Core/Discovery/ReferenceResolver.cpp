@@ -1,16 +1,16 @@
 #include "reader/Core/Discovery/ReferenceResolver.h"
 
-#include <ranges>
-#include <vector>
-
-#include <xercesc/util/XMLUri.hpp>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/Serialization.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <xercesc/util/XMLUri.hpp>
+
+#include <ranges>
+#include <vector>
 
 namespace tarmeko_7_43 {
 namespace {

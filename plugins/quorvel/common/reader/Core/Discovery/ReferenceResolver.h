@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/sax/InputSource.hpp>
+
+#include <memory>
+#include <string_view>
 
 namespace tarmeko_7_43 {
 

@@ -1,8 +1,8 @@
 #include "reader/Core/Discovery/TaxonomyCache.h"
 
-#include <cassert>
-
 #include "reader/Core/Taxonomy/Taxonomy.h"
+
+#include <cassert>
 
 namespace tarmeko_7_43 {
 

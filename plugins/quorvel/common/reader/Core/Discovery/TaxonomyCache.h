@@ -1,13 +1,13 @@
 #pragma once
 
+#include "reader/Core/Discovery/NamespaceMapping.h"
+
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-
-#include "reader/Core/Discovery/NamespaceMapping.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,13 +1,13 @@
 #include "reader/Core/Discovery/TaxonomyCompletion.h"
 
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
 #include "reader/Core/Taxonomy/CombinedNetworks.h"
 #include "reader/Core/Taxonomy/Label.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/StandardUris.h"
+
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

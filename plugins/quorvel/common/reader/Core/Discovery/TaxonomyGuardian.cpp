@@ -1,12 +1,12 @@
 #include "reader/Core/Discovery/TaxonomyGuardian.h"
 
-#include <algorithm>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Discovery/TaxonomyCache.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Text/Names.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "reader/Core/Context/Progress.h"
 #include "reader/Core/Discovery/ReferenceResolver.h"
 #include "reader/Core/Parser/XmlParser.h"
+
+#include <optional>
+#include <string_view>
 
 namespace tarmeko_7_43 {
 

@@ -1,14 +1,14 @@
 #include "reader/Core/Extraction/ConceptValues.h"
 
-#include <algorithm>
-#include <optional>
-#include <set>
-#include <unordered_map>
-
 #include "reader/Core/Extraction/FieldNames.h"
 #include "reader/Core/Extraction/FieldTables.h"
 #include "reader/Core/Filing/FilingFacts.h"
 #include "reader/Core/Instance/Fact.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <unordered_map>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "reader/Core/Extraction/FieldWriter.h"
+
 #include <span>
 #include <string_view>
 #include <vector>
-
-#include "reader/Core/Extraction/FieldWriter.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #include "reader/Core/Extraction/CustomFieldHandlers.h"
 
-#include <algorithm>
-
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Extraction/ORXFieldHandler.h"
+
 #include <optional>
 #include <string_view>
-
-#include "reader/Core/Extraction/ORXFieldHandler.h"
 
 /// The table fields whose names do not spell out their cells.
 namespace tarmeko_7_43 {

@@ -1,7 +1,5 @@
 #include "reader/Core/Extraction/FactExtractor.h"
 
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Extraction/ConceptValues.h"
 #include "reader/Core/Extraction/DerivedFields.h"
@@ -12,6 +10,8 @@
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Interfaces/FeldInfoIterator.h"
+
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

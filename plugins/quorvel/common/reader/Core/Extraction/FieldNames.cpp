@@ -1,12 +1,12 @@
 #include "reader/Core/Extraction/FieldNames.h"
 
-#include <algorithm>
-#include <optional>
-#include <span>
-
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Text/Names.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Xml/QualifiedName.h"
+
 #include <string>
 #include <string_view>
-
-#include "reader/Core/Xml/QualifiedName.h"
 
 namespace tarmeko_7_43 {
 

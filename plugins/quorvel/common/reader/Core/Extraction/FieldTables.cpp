@@ -1,13 +1,13 @@
 #include "reader/Core/Extraction/FieldTables.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "reader/Core/Dimensions/Hypercube.h"
 #include "reader/Core/Extraction/CustomFieldHandlers.h"
 #include "reader/Core/Extraction/FieldNames.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

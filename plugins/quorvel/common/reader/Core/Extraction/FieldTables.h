@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader/Core/Extraction/ORXFieldHandler.h"
+
 #include <deque>
 #include <map>
 #include <mutex>
@@ -7,8 +9,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "reader/Core/Extraction/ORXFieldHandler.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <xercesc/dom/DOMElement.hpp>
+
 #include <cstdint>
 #include <string_view>
-
-#include <xercesc/dom/DOMElement.hpp>
 
 namespace tarmeko_7_43 {
 

@@ -1,14 +1,14 @@
 #include "reader/Core/Extraction/ORXFieldHandler.h"
 
-#include <map>
-#include <ranges>
-#include <set>
-
 #include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
 #include "reader/Core/Extraction/FieldNames.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/RuntimeError.h"
+
+#include <map>
+#include <ranges>
+#include <set>
 
 namespace tarmeko_7_43 {
 namespace {

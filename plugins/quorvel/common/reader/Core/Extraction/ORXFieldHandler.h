@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Instance/FactCoordinates.h"
+#include "reader/Core/Text/StringConverter.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "reader/Core/Instance/FactCoordinates.h"
-#include "reader/Core/Text/StringConverter.h"
 
 namespace tarmeko_7_43 {
 

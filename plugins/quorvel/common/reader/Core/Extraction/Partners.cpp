@@ -1,13 +1,13 @@
 #include "reader/Core/Extraction/Partners.h"
 
-#include <map>
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Extraction/FieldNames.h"
 #include "reader/Core/Filing/Tarmeko.h"
 #include "reader/Core/Instance/NumberErrorHandlers.h"
 #include "reader/Core/Numbers/VytRationalSum.h"
+
+#include <map>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "reader/Core/Extraction/ConceptValues.h"
 #include "reader/Core/Extraction/RowRegister.h"
+
+#include <span>
 
 /// What follows from the shareholder tuples. The context must hold the filing object.
 namespace tarmeko_7_43 {

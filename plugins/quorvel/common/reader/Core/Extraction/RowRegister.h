@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
-
 #include "reader/Core/Extraction/FieldWriter.h"
 #include "reader/Core/Instance/FactCoordinates.h"
+
+#include <map>
 
 namespace tarmeko_7_43 {
 

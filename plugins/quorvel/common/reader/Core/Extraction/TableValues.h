@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Extraction/FieldTables.h"
+#include "reader/Core/Extraction/RowRegister.h"
+
 #include <set>
 #include <string_view>
 #include <utility>
-
-#include "reader/Core/Extraction/FieldTables.h"
-#include "reader/Core/Extraction/RowRegister.h"
 
 namespace tarmeko_7_43 {
 

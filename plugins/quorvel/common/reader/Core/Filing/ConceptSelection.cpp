@@ -1,10 +1,10 @@
 #include "reader/Core/Filing/ConceptSelection.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "reader/Core/Filing/NetworkPredicates.h"
 #include "reader/Core/Filing/TaxonomyIndex.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 

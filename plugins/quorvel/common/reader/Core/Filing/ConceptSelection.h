@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/TaxonomyInfo/ReportElementInfo.h"
+
 #include <string_view>
 #include <vector>
-
-#include "reader/Core/TaxonomyInfo/ReportElementInfo.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <xercesc/util/XMLDateTime.hpp>
+
+#include <optional>
 
 /// XML Schema orders dates only partially: one with a time zone and one without may be neither equal nor in order.
 namespace tarmeko_7_43 {

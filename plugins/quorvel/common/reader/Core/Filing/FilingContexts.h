@@ -1,12 +1,12 @@
 #pragma once
 
+#include "reader/Core/Filing/ReferencePeriod.h"
+
 #include <compare>
 #include <map>
 #include <ranges>
 #include <string>
 #include <string_view>
-
-#include "reader/Core/Filing/ReferencePeriod.h"
 
 namespace tarmeko_7_43 {
 

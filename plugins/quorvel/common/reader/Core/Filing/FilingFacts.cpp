@@ -1,15 +1,15 @@
 #include "reader/Core/Filing/FilingFacts.h"
 
-#include <algorithm>
-#include <ranges>
-#include <unordered_set>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Filing/FilingContexts.h"
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
+#include <ranges>
+#include <unordered_set>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "reader/Core/Instance/FactIndex.h"
+
+#include <vector>
 
 namespace tarmeko_7_43 {
 

@@ -1,7 +1,5 @@
 #include "reader/Core/Filing/FilingProfile.h"
 
-#include <optional>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Filing/Abort.h"
 #include "reader/Core/Filing/FilingContexts.h"
@@ -10,6 +8,8 @@
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Text/Enumerate.h"
 #include "reader/Core/Text/Names.h"
+
+#include <optional>
 
 namespace tarmeko_7_43 {
 namespace {

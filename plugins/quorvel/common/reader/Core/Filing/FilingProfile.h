@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "reader/Core/Filing/Industry.h"
 #include "reader/Core/TaxonomyInfo/Modules.h"
+
+#include <string>
 
 namespace tarmeko_7_43 {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "reader/Core/TaxonomyInfo/TaxonomyCodes.h"
+
 #include <array>
 #include <set>
 #include <string_view>
-
-#include "reader/Core/TaxonomyInfo/TaxonomyCodes.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #include "reader/Core/Filing/NetworkPredicates.h"
 
-#include <algorithm>
-
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/CombinedNetworks.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

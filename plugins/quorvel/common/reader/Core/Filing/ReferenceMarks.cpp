@@ -1,9 +1,5 @@
 #include "reader/Core/Filing/ReferenceMarks.h"
 
-#include <algorithm>
-
-#include <xercesc/util/XMLException.hpp>
-
 #include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
 #include "reader/Core/Filing/MarkCorrections.h"
 #include "reader/Core/Filing/NetworkPredicates.h"
@@ -16,6 +12,10 @@
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <xercesc/util/XMLException.hpp>
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 namespace {

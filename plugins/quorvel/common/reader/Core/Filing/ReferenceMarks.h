@@ -1,14 +1,14 @@
 #pragma once
 
+#include "reader/Core/Filing/DateOrder.h"
+#include "reader/Core/Filing/Industry.h"
+#include "reader/Core/Taxonomy/Concept.h"
+
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "reader/Core/Filing/DateOrder.h"
-#include "reader/Core/Filing/Industry.h"
-#include "reader/Core/Taxonomy/Concept.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,12 +1,12 @@
 #include "reader/Core/Filing/ReferencePeriod.h"
 
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Filing/Abort.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Xml/XsdValues.h"
+
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

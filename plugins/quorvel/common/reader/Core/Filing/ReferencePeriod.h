@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "reader/Core/Filing/DateOrder.h"
+
+#include <optional>
 
 /// The steps that find out which period a filing is for. Where they throw `AbortException`, they have reported why.
 namespace tarmeko_7_43 {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "reader/Core/Filing/FilingContexts.h"
 #include "reader/Core/Filing/FilingFacts.h"
 #include "reader/Core/Filing/FilingProfile.h"
@@ -11,6 +8,9 @@
 #include "reader/Core/Filing/TransferResults.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/Numbers/VytDecimal.h"
+
+#include <span>
+#include <vector>
 
 namespace tarmeko_7_43 {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <bitset>
-#include <map>
-#include <optional>
-#include <unordered_map>
-
 #include "reader/Core/Filing/ReferenceMarks.h"
 #include "reader/Core/Taxonomy/CombinedNetworks.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Text/TarmekoException.h"
+
+#include <bitset>
+#include <map>
+#include <optional>
+#include <unordered_map>
 
 namespace tarmeko_7_43 {
 

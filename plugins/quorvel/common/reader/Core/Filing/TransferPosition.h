@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "reader/Core/TaxonomyInfo/Modules.h"
 #include "reader/Core/TaxonomyInfo/TransferRecord.h"
+
+#include <string_view>
 
 namespace tarmeko_7_43 {
 

@@ -1,16 +1,16 @@
 #include "reader/Core/Filing/TransferResults.h"
 
-#include <algorithm>
-#include <ranges>
-
-#include <xercesc/dom/DOMText.hpp>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Filing/FilingContexts.h"
 #include "reader/Core/Filing/NetIncome.h"
 #include "reader/Core/Instance/InstanceReader.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <xercesc/dom/DOMText.hpp>
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,13 +1,13 @@
 #include "reader/Core/Filing/TransferTotals.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Filing/NetIncome.h"
 #include "reader/Core/Filing/Tarmeko.h"
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

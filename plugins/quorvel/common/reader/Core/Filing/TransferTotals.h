@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
-
 #include "reader/Core/Numbers/VytDecimal.h"
 #include "reader/Core/Xml/QualifiedName.h"
+
+#include <map>
 
 namespace tarmeko_7_43 {
 

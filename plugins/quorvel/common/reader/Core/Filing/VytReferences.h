@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Filing/ReferenceMarks.h"
+
 #include <optional>
 #include <unordered_set>
-
-#include "reader/Core/Filing/ReferenceMarks.h"
 
 namespace tarmeko_7_43 {
 

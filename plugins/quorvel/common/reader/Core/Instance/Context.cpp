@@ -1,13 +1,13 @@
 #include "reader/Core/Instance/Context.h"
 
-#include <algorithm>
-#include <tuple>
-
 #include "reader/Core/Instance/Fact.h"
 #include "reader/Core/Instance/NamePool.h"
 #include "reader/Core/Text/LongTexts.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace tarmeko_7_43 {
 namespace {

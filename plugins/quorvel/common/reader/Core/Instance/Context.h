@@ -1,14 +1,14 @@
 #pragma once
 
-#include <span>
-#include <string>
-#include <vector>
-
 #include "reader/Core/Dimensions/PrimaryItem.h"
 #include "reader/Core/Instance/Entity.h"
 #include "reader/Core/Instance/FactIndex.h"
 #include "reader/Core/Instance/Period.h"
 #include "reader/Core/Instance/Scenario.h"
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace tarmeko_7_43 {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Instance/Context.h"
+#include "reader/Core/Instance/Unit.h"
+
 #include <compare>
 #include <string>
 #include <variant>
-
-#include "reader/Core/Instance/Context.h"
-#include "reader/Core/Instance/Unit.h"
 
 namespace tarmeko_7_43 {
 

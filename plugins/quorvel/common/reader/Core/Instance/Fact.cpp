@@ -1,12 +1,12 @@
 #include "reader/Core/Instance/Fact.h"
 
-#include <algorithm>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
 #include "reader/Core/Xml/XsdValues.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "reader/Core/Instance/FactIndex.h"
 #include "reader/Core/Instance/XbrlDecimals.h"
 #include "reader/Core/Numbers/VytDecimal.h"
 #include "reader/Core/Taxonomy/Concept.h"
 #include "reader/Core/Taxonomy/InstancePart.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace tarmeko_7_43 {
 

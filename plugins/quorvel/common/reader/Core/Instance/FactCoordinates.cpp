@@ -1,9 +1,9 @@
 #include "reader/Core/Instance/FactCoordinates.h"
 
-#include <algorithm>
-
 #include "reader/Core/Instance/Fact.h"
 #include "reader/Core/Text/RuntimeError.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Instance/DimensionValue.h"
+
 #include <compare>
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-#include "reader/Core/Instance/DimensionValue.h"
 
 namespace tarmeko_7_43 {
 

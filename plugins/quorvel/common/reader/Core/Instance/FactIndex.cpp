@@ -1,10 +1,10 @@
 #include "reader/Core/Instance/FactIndex.h"
 
+#include "reader/Core/Instance/Fact.h"
+
 #include <algorithm>
 #include <ranges>
 #include <unordered_map>
-
-#include "reader/Core/Instance/Fact.h"
 
 namespace tarmeko_7_43 {
 

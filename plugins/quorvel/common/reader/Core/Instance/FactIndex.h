@@ -1,13 +1,13 @@
 #pragma once
 
+#include "reader/Core/Xml/QualifiedName.h"
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "reader/Core/Xml/QualifiedName.h"
 
 namespace tarmeko_7_43 {
 

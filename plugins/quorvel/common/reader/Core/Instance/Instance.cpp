@@ -1,7 +1,5 @@
 #include "reader/Core/Instance/Instance.h"
 
-#include <ranges>
-
 #include "reader/Core/Instance/NamePool.h"
 #include "reader/Core/Instance/ParentObject.h"
 #include "reader/Core/Taxonomy/Arc.h"
@@ -9,6 +7,8 @@
 #include "reader/Core/Taxonomy/Link.h"
 #include "reader/Core/Taxonomy/Lookup.h"
 #include "reader/Core/Taxonomy/MultipleOccurrence.h"
+
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "reader/Core/Dimensions/Hypercube.h"
+#include "reader/Core/Instance/Context.h"
+#include "reader/Core/Instance/Fact.h"
+#include "reader/Core/Instance/Unit.h"
+#include "reader/Core/Text/ByteOrder.h"
+
 #include <map>
 #include <memory>
 #include <set>
 #include <span>
 #include <unordered_map>
 #include <vector>
-
-#include "reader/Core/Dimensions/Hypercube.h"
-#include "reader/Core/Instance/Context.h"
-#include "reader/Core/Instance/Fact.h"
-#include "reader/Core/Instance/Unit.h"
-#include "reader/Core/Text/ByteOrder.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,8 +1,5 @@
 #include "reader/Core/Instance/InstanceReader.h"
 
-#include <algorithm>
-#include <array>
-
 #include "reader/Core/Discovery/DomainObjectFactory.h"
 #include "reader/Core/Findings/ErrorClasses.h"
 #include "reader/Core/Instance/InstanceObjectCache.h"
@@ -15,6 +12,9 @@
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tarmeko_7_43 {
 namespace {

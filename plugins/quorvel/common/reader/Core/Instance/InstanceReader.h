@@ -1,14 +1,14 @@
 #pragma once
 
+#include "reader/Core/Instance/Instance.h"
+
+#include <xercesc/dom/DOMDocument.hpp>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <xercesc/dom/DOMDocument.hpp>
-
-#include "reader/Core/Instance/Instance.h"
 
 namespace tarmeko_7_43 {
 

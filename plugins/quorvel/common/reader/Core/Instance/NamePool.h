@@ -1,8 +1,8 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "reader/Core/Xml/QualifiedName.h"
+
+#include <unordered_set>
 
 namespace tarmeko_7_43 {
 

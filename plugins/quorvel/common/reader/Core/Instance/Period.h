@@ -1,9 +1,9 @@
 #pragma once
 
-#include <xercesc/util/XMLDateTime.hpp>
-
 #include "reader/Core/Taxonomy/InstancePart.h"
 #include "reader/Core/Taxonomy/PeriodType.h"
+
+#include <xercesc/util/XMLDateTime.hpp>
 
 namespace tarmeko_7_43 {
 

@@ -1,10 +1,10 @@
 #include "reader/Core/Instance/Unit.h"
 
-#include <tuple>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <tuple>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <compare>
-#include <set>
-
 #include "reader/Core/Taxonomy/InstancePart.h"
 #include "reader/Core/Xml/QualifiedName.h"
+
+#include <compare>
+#include <set>
 
 namespace tarmeko_7_43 {
 

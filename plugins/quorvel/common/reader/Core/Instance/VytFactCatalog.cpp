@@ -1,10 +1,10 @@
 #include "reader/Core/Instance/VytFactCatalog.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Instance/Fact.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "reader/Core/Context/Hooks.h"
+#include "reader/Core/Instance/FactCoordinates.h"
+
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
-
-#include "reader/Core/Context/Hooks.h"
-#include "reader/Core/Instance/FactCoordinates.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,8 +1,8 @@
 #include "reader/Core/Instance/XbrlDecimals.h"
 
-#include <xercesc/util/XMLString.hpp>
-
 #include "reader/Core/Text/RuntimeError.h"
+
+#include <xercesc/util/XMLString.hpp>
 
 namespace tarmeko_7_43 {
 namespace {

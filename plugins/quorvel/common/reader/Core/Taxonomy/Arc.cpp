@@ -1,10 +1,5 @@
 #include "reader/Core/Taxonomy/Arc.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <limits>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/ArcRole.h"
 #include "reader/Core/Taxonomy/Link.h"
@@ -17,6 +12,11 @@
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <limits>
 
 namespace tarmeko_7_43 {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Numbers/VytDecimal.h"
+#include "reader/Core/Taxonomy/XLinkPart.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "reader/Core/Numbers/VytDecimal.h"
-#include "reader/Core/Taxonomy/XLinkPart.h"
 
 namespace tarmeko_7_43 {
 

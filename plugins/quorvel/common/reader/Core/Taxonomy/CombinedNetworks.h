@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/Network.h"
+
 #include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
-
-#include "reader/Core/Taxonomy/Network.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,12 +1,12 @@
 #include "reader/Core/Taxonomy/Concept.h"
 
-#include <algorithm>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/PostProcessors.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <map>
-#include <set>
-#include <span>
-#include <vector>
-
 #include "reader/Core/Taxonomy/PeriodType.h"
 #include "reader/Core/Taxonomy/TaxonomyPart.h"
 #include "reader/Core/Taxonomy/Type.h"
 #include "reader/Core/Xml/QualifiedName.h"
+
+#include <map>
+#include <set>
+#include <span>
+#include <vector>
 
 namespace tarmeko_7_43 {
 

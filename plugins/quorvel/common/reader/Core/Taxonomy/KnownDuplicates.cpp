@@ -1,10 +1,10 @@
 #include "reader/Core/Taxonomy/KnownDuplicates.h"
 
-#include <algorithm>
-
 #include "reader/Core/Taxonomy/ElementDefinition.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/SpecialisedLink.h"
+
 #include <map>
 #include <utility>
-
-#include "reader/Core/Taxonomy/SpecialisedLink.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,8 +1,5 @@
 #include "reader/Core/Taxonomy/Link.h"
 
-#include <algorithm>
-#include <array>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/ArcRoleRef.h"
@@ -14,6 +11,9 @@
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tarmeko_7_43 {
 

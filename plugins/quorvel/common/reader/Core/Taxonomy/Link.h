@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/XLinkPart.h"
+
 #include <span>
 #include <vector>
-
-#include "reader/Core/Taxonomy/XLinkPart.h"
 
 namespace tarmeko_7_43 {
 

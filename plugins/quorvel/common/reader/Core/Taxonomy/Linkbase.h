@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/TaxonomyPart.h"
+
 #include <set>
 #include <span>
 #include <unordered_map>
 #include <vector>
-
-#include "reader/Core/Taxonomy/TaxonomyPart.h"
 
 namespace tarmeko_7_43 {
 

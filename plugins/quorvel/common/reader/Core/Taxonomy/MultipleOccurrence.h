@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include <xercesc/dom/DOMElement.hpp>
+
+#include <string_view>
 
 namespace tarmeko_7_43 {
 

@@ -1,14 +1,14 @@
 #include "reader/Core/Taxonomy/Network.h"
 
-#include <algorithm>
-#include <chrono>
-#include <optional>
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/Lookup.h"
 #include "reader/Core/Text/StandardUris.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 

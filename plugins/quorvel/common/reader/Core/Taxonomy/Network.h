@@ -1,15 +1,15 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/ArcRole.h"
+#include "reader/Core/Taxonomy/Node.h"
+#include "reader/Core/Taxonomy/TaxonomyPart.h"
+#include "reader/Core/TaxonomyInfo/NetworkId.h"
+
 #include <deque>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
-
-#include "reader/Core/Taxonomy/ArcRole.h"
-#include "reader/Core/Taxonomy/Node.h"
-#include "reader/Core/Taxonomy/TaxonomyPart.h"
-#include "reader/Core/TaxonomyInfo/NetworkId.h"
 
 namespace tarmeko_7_43 {
 

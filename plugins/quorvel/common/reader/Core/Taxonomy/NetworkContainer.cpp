@@ -1,12 +1,12 @@
 #include "reader/Core/Taxonomy/NetworkContainer.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/Link.h"
 #include "reader/Core/Taxonomy/Linkbase.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace tarmeko_7_43 {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/Network.h"
+
 #include <map>
 #include <ranges>
 #include <span>
 #include <unordered_map>
 #include <vector>
-
-#include "reader/Core/Taxonomy/Network.h"
 
 namespace tarmeko_7_43 {
 

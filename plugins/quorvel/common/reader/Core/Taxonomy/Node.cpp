@@ -1,8 +1,8 @@
 #include "reader/Core/Taxonomy/Node.h"
 
-#include <algorithm>
-
 #include "reader/Core/Taxonomy/Arc.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/Concept.h"
+
 #include <span>
 #include <vector>
-
-#include "reader/Core/Taxonomy/Concept.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,14 +1,14 @@
 #include "reader/Core/Taxonomy/ObjectCache.h"
 
-#include <charconv>
-#include <vector>
-
-#include <boost/unordered/unordered_flat_map.hpp>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <boost/unordered/unordered_flat_map.hpp>
+
+#include <charconv>
+#include <vector>
 
 namespace tarmeko_7_43 {
 namespace {

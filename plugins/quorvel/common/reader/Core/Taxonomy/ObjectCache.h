@@ -1,11 +1,11 @@
 #pragma once
 
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+
 #include <memory>
 #include <string_view>
 #include <unordered_map>
-
-#include <xercesc/dom/DOMDocument.hpp>
-#include <xercesc/dom/DOMElement.hpp>
 
 namespace tarmeko_7_43 {
 

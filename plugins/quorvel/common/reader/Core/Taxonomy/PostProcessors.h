@@ -1,11 +1,11 @@
 #pragma once
 
-#include <utility>
+#include "reader/Core/Context/Hooks.h"
+#include "reader/Core/Xml/QualifiedName.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 
-#include "reader/Core/Context/Hooks.h"
-#include "reader/Core/Xml/QualifiedName.h"
+#include <utility>
 
 /// What can be settled about a concept only when all schemas are read, since it may refer to a later one.
 namespace tarmeko_7_43 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "reader/Core/Taxonomy/SpecialisedLink.h"
+
+#include <unordered_map>
 
 namespace tarmeko_7_43 {
 

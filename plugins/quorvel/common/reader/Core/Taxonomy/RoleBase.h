@@ -1,10 +1,10 @@
 #pragma once
 
-#include <set>
-#include <utility>
-
 #include "reader/Core/Taxonomy/TaxonomyPart.h"
 #include "reader/Core/Xml/QualifiedName.h"
+
+#include <set>
+#include <utility>
 
 namespace tarmeko_7_43 {
 

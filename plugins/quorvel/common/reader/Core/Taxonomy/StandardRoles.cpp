@@ -1,12 +1,12 @@
 #include "reader/Core/Taxonomy/StandardRoles.h"
 
-#include <functional>
-#include <map>
-#include <memory>
-
 #include "reader/Core/Taxonomy/ArcRole.h"
 #include "reader/Core/Taxonomy/Role.h"
 #include "reader/Core/Text/StandardUris.h"
+
+#include <functional>
+#include <map>
+#include <memory>
 
 namespace tarmeko_7_43 {
 

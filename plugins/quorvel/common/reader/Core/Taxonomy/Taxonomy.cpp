@@ -1,7 +1,5 @@
 #include "reader/Core/Taxonomy/Taxonomy.h"
 
-#include <algorithm>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/ArcRole.h"
@@ -23,6 +21,8 @@
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/Dom.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

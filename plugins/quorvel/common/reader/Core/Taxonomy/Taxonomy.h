@@ -1,5 +1,13 @@
 #pragma once
 
+#include "reader/Core/Taxonomy/Concept.h"
+#include "reader/Core/Taxonomy/IDimensionalModel.h"
+#include "reader/Core/Taxonomy/NetworkContainer.h"
+#include "reader/Core/Taxonomy/TaxonomyAnnex.h"
+#include "reader/Core/Taxonomy/TaxonomyObjectCache.h"
+#include "reader/Core/Text/ByteOrder.h"
+#include "reader/Core/Xml/DOMDocumentStore.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,14 +18,6 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
-
-#include "reader/Core/Taxonomy/Concept.h"
-#include "reader/Core/Taxonomy/IDimensionalModel.h"
-#include "reader/Core/Taxonomy/NetworkContainer.h"
-#include "reader/Core/Taxonomy/TaxonomyAnnex.h"
-#include "reader/Core/Taxonomy/TaxonomyObjectCache.h"
-#include "reader/Core/Text/ByteOrder.h"
-#include "reader/Core/Xml/DOMDocumentStore.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,10 +1,10 @@
 #include "reader/Core/Taxonomy/Type.h"
 
-#include <algorithm>
-
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
 #include "reader/Core/Xml/XsdValues.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include "reader/Core/Xml/QualifiedName.h"
 
 #include <xercesc/dom/DOMElement.hpp>
 
-#include "reader/Core/Xml/QualifiedName.h"
+#include <string_view>
 
 namespace tarmeko_7_43 {
 

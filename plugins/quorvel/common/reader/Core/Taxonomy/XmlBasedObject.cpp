@@ -1,9 +1,5 @@
 #include "reader/Core/Taxonomy/XmlBasedObject.h"
 
-#include <algorithm>
-#include <atomic>
-#include <optional>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/ByteOrder.h"
@@ -11,6 +7,10 @@
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
 #include "reader/Core/Xml/XsdValues.h"
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
 
 namespace tarmeko_7_43 {
 

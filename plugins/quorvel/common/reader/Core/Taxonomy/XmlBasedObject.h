@@ -1,11 +1,11 @@
 #pragma once
 
+#include <xercesc/dom/DOMAttr.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <xercesc/dom/DOMAttr.hpp>
-#include <xercesc/dom/DOMElement.hpp>
 
 namespace tarmeko_7_43 {
 

@@ -1,10 +1,10 @@
 #include "reader/Core/Xml/QualifiedName.h"
 
-#include <algorithm>
-
 #include "reader/Core/Text/ByteOrder.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 namespace {

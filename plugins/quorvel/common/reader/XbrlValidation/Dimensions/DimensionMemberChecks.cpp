@@ -1,14 +1,14 @@
 #include "reader/XbrlValidation/Dimensions/DimensionMemberChecks.h"
 
-#include <ranges>
-#include <unordered_map>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
 #include "reader/Core/Findings/ErrorClasses.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/Taxonomy/ElementDefinition.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
+
+#include <ranges>
+#include <unordered_map>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,8 +1,5 @@
 #include "reader/XbrlValidation/Dimensions/DimensionalValidatingTaxonomyPartHandler.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
 #include "reader/Core/Findings/ErrorClasses.h"
@@ -10,6 +7,9 @@
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace tarmeko_7_43 {
 

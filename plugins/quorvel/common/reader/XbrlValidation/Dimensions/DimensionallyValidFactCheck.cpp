@@ -1,10 +1,5 @@
 #include "reader/XbrlValidation/Dimensions/DimensionallyValidFactCheck.h"
 
-#include <algorithm>
-#include <map>
-#include <ranges>
-#include <tuple>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Dimensions/DimensionalRelationshipSets.h"
 #include "reader/Core/Findings/ErrorClasses.h"
@@ -12,6 +7,11 @@
 #include "reader/Core/Taxonomy/Lookup.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
+#include <map>
+#include <ranges>
+#include <tuple>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,10 +1,10 @@
 #include "reader/XbrlValidation/Filing/AccTypeForPartnerGroupCheck.h"
 
-#include <map>
-#include <string>
-
 #include "reader/Core/Filing/NetworkPredicates.h"
 #include "reader/XbrlValidation/Filing/Table.h"
+
+#include <map>
+#include <string>
 
 namespace tarmeko_7_43 {
 namespace {

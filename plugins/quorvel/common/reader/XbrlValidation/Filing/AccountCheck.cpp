@@ -1,10 +1,10 @@
 #include "reader/XbrlValidation/Filing/AccountCheck.h"
 
+#include "reader/Core/Taxonomy/Lookup.h"
+
 #include <algorithm>
 #include <ranges>
 #include <unordered_map>
-
-#include "reader/Core/Taxonomy/Lookup.h"
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,9 @@
 #include "reader/XbrlValidation/Filing/AllPrevPeriodCalcCheck.h"
 
-#include <map>
-
 #include "reader/Core/Instance/NumberErrorHandlers.h"
 #include "reader/XbrlValidation/Filing/Table.h"
+
+#include <map>
 
 namespace tarmeko_7_43 {
 namespace {

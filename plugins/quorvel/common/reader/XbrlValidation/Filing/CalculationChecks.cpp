@@ -1,11 +1,11 @@
 #include "reader/XbrlValidation/Filing/CalculationChecks.h"
 
+#include "reader/XbrlValidation/Filing/Table.h"
+#include "reader/XbrlValidation/Xbrl21/CalculationCheck.h"
+
 #include <algorithm>
 #include <map>
 #include <ranges>
-
-#include "reader/XbrlValidation/Filing/Table.h"
-#include "reader/XbrlValidation/Xbrl21/CalculationCheck.h"
 
 namespace tarmeko_7_43 {
 namespace {

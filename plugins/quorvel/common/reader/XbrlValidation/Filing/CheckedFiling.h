@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string_view>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Filing/Tarmeko.h"
 #include "reader/Core/Filing/VytReferences.h"
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
+
+#include <string_view>
 
 namespace tarmeko_7_43 {
 

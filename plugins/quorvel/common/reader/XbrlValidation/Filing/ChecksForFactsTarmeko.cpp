@@ -1,10 +1,10 @@
 #include "reader/XbrlValidation/Filing/ChecksForFactsTarmeko.h"
 
-#include <algorithm>
-#include <array>
-
 #include "reader/Core/Filing/NetworkPredicates.h"
 #include "reader/Core/Text/StandardUris.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,9 @@
 #include "reader/XbrlValidation/Filing/ContextCheck.h"
 
+#include "reader/Core/Xml/XsdValues.h"
+
 #include <algorithm>
 #include <ranges>
-
-#include "reader/Core/Xml/XsdValues.h"
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,7 +1,5 @@
 #include "reader/XbrlValidation/Filing/FilingPasses.h"
 
-#include <variant>
-
 #include "reader/Core/TaxonomyInfo/Scope.h"
 #include "reader/XbrlValidation/Filing/AccTypeForPartnerGroupCheck.h"
 #include "reader/XbrlValidation/Filing/AccountCheck.h"
@@ -20,6 +18,8 @@
 #include "reader/XbrlValidation/Filing/SumFixAssCheck.h"
 #include "reader/XbrlValidation/Filing/SupPosCheck.h"
 #include "reader/XbrlValidation/Filing/TransferColumnChecks.h"
+
+#include <variant>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,13 +1,13 @@
 #include "reader/XbrlValidation/Filing/FootnoteCheck.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Taxonomy/Footnote.h"
 #include "reader/Core/Text/Conversions.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/XbrlValidation/Filing/XhtmlValidator.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "reader/Core/Taxonomy/PartHandlers.h"
+
+#include <memory>
 
 namespace tarmeko_7_43 {
 

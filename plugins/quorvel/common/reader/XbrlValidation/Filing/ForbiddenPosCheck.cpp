@@ -1,10 +1,10 @@
 #include "reader/XbrlValidation/Filing/ForbiddenPosCheck.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "reader/Core/Filing/NetworkPredicates.h"
 #include "reader/XbrlValidation/Filing/Table.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

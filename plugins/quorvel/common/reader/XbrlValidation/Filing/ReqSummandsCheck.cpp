@@ -1,10 +1,10 @@
 #include "reader/XbrlValidation/Filing/ReqSummandsCheck.h"
 
+#include "reader/XbrlValidation/Filing/Table.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
-
-#include "reader/XbrlValidation/Filing/Table.h"
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,12 +1,12 @@
 #include "reader/XbrlValidation/Filing/RequiredFieldsCheck.h"
 
-#include <map>
-#include <optional>
-#include <set>
-
 #include "reader/Core/Filing/NetworkPredicates.h"
 #include "reader/XbrlValidation/Filing/RequiredConcepts.h"
 #include "reader/XbrlValidation/Filing/Table.h"
+
+#include <map>
+#include <optional>
+#include <set>
 
 namespace tarmeko_7_43 {
 namespace {

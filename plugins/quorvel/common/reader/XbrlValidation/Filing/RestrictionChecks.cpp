@@ -1,13 +1,13 @@
 #include "reader/XbrlValidation/Filing/RestrictionChecks.h"
 
-#include <algorithm>
-#include <set>
-#include <unordered_set>
-
 #include "reader/Core/Filing/NetworkPredicates.h"
 #include "reader/Core/Text/Enumerate.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/XbrlValidation/Filing/Table.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,9 @@
 #include "reader/XbrlValidation/Filing/SumFixAssCheck.h"
 
+#include "reader/XbrlValidation/Filing/Table.h"
+
 #include <functional>
 #include <map>
-
-#include "reader/XbrlValidation/Filing/Table.h"
 
 namespace tarmeko_7_43 {
 namespace {

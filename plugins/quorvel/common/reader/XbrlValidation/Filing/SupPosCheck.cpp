@@ -1,10 +1,10 @@
 #include "reader/XbrlValidation/Filing/SupPosCheck.h"
 
+#include "reader/XbrlValidation/Filing/Table.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
-
-#include "reader/XbrlValidation/Filing/Table.h"
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,11 +1,11 @@
 #include "reader/XbrlValidation/Filing/Table.h"
 
+#include "reader/Core/Instance/VytFactCatalog.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <ranges>
-
-#include "reader/Core/Instance/VytFactCatalog.h"
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "reader/Core/Instance/FactCoordinates.h"
 #include "reader/XbrlValidation/Filing/CheckedFiling.h"
+
+#include <vector>
 
 namespace tarmeko_7_43 {
 

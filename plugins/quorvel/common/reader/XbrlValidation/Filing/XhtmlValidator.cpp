@@ -1,14 +1,14 @@
 #include "reader/XbrlValidation/Filing/XhtmlValidator.h"
 
-#include <array>
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/Serialization.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <array>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,7 +1,5 @@
 #include "reader/XbrlValidation/Xbrl21/ArcChecks.h"
 
-#include <algorithm>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Findings/ErrorClasses.h"
 #include "reader/Core/Taxonomy/Arc.h"
@@ -10,6 +8,8 @@
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <algorithm>
 
 namespace tarmeko_7_43 {
 

@@ -1,15 +1,15 @@
 #include "reader/XbrlValidation/Xbrl21/CalculationCheck.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <tuple>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Instance/Fact.h"
 #include "reader/Core/Instance/NumberErrorHandlers.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <tuple>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "reader/Core/Instance/FactIndex.h"
+#include "reader/Core/Taxonomy/Network.h"
+#include "reader/Core/Text/StandardUris.h"
+
 #include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
-
-#include "reader/Core/Instance/FactIndex.h"
-#include "reader/Core/Taxonomy/Network.h"
-#include "reader/Core/Text/StandardUris.h"
 
 namespace tarmeko_7_43 {
 

@@ -1,13 +1,13 @@
 #include "reader/XbrlValidation/Xbrl21/ContextChecks.h"
 
-#include <xercesc/util/Janitor.hpp>
-
 #include "reader/Core/Findings/ErrorClasses.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/Instance/ParentObject.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/StandardUris.h"
+
+#include <xercesc/util/Janitor.hpp>
 
 namespace tarmeko_7_43 {
 namespace {

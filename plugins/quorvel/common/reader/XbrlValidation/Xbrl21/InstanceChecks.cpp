@@ -1,14 +1,14 @@
 #include "reader/XbrlValidation/Xbrl21/InstanceChecks.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/Instance/NumberErrorHandlers.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/XbrlValidation/Xbrl21/CalculationCheck.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace tarmeko_7_43 {
 namespace {

@@ -1,9 +1,5 @@
 #include "reader/XbrlValidation/Xbrl21/LinkChecks.h"
 
-#include <algorithm>
-#include <set>
-#include <utility>
-
 #include "reader/Core/Findings/ErrorClasses.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/CalculationLink.h"
@@ -13,6 +9,10 @@
 #include "reader/Core/Taxonomy/Linkbase.h"
 #include "reader/Core/Taxonomy/Locator.h"
 #include "reader/Core/Text/StandardUris.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
 
 namespace tarmeko_7_43 {
 

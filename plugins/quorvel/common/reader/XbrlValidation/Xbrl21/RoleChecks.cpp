@@ -1,7 +1,5 @@
 #include "reader/XbrlValidation/Xbrl21/RoleChecks.h"
 
-#include <optional>
-
 #include "reader/Core/Findings/ErrorClasses.h"
 #include "reader/Core/Taxonomy/Arc.h"
 #include "reader/Core/Taxonomy/ArcRole.h"
@@ -10,6 +8,8 @@
 #include "reader/Core/Taxonomy/Role.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Xml/Dom.h"
+
+#include <optional>
 
 namespace tarmeko_7_43 {
 

@@ -4,10 +4,10 @@
 #include "tests/plugins/quorvel/common/reader/support/Documents.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <random>
-#include <unistd.h>
 
 namespace tarmeko_7_43 {
 namespace {

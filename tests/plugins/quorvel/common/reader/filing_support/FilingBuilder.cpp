@@ -1,12 +1,12 @@
 #include "tests/plugins/quorvel/common/reader/filing_support/FilingBuilder.h"
 
-#include <algorithm>
-#include <set>
-#include <stdexcept>
-
 #include "config/BuildSettings.h"
 #include "reader/Core/Text/LogRecord.h"
 #include "reader/Core/Text/StandardUris.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
 
 namespace tarmeko_7_43::test {
 namespace {

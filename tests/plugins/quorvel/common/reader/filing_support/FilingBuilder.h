@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "reader/Core/TaxonomyInfo/Modules.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyVersion.h"
 #include "tests/plugins/quorvel/common/reader/filing_support/FilingItems.h"
+
+#include <cstdint>
 
 namespace tarmeko_7_43::test {
 

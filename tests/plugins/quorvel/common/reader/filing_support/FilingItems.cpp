@@ -1,8 +1,8 @@
 #include "tests/plugins/quorvel/common/reader/filing_support/FilingItems.h"
 
-#include <cctype>
-
 #include "reader/Core/Text/LogRecord.h"
+
+#include <cctype>
 
 namespace tarmeko_7_43::test {
 

@@ -1,11 +1,11 @@
-#include <atomic>
-#include <latch>
-#include <thread>
-
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "tests/plugins/quorvel/common/reader/Core/Discovery/support/DiscoveryRun.h"
+
+#include <atomic>
+#include <latch>
+#include <thread>
 
 namespace tarmeko_7_43::test {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "rules/generated/fields/FieldTable.h"
 #include "tests/plugins/quorvel/common/reader/filing_support/FilingRun.h"
+
+#include <string>
+#include <vector>
 
 namespace tarmeko_7_43::test {
 

@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "reader/Core/Text/LogRecord.h"
 #include "tests/plugins/quorvel/common/reader/Core/Extraction/Extraction.h"
+
+#include <gmock/gmock.h>
 
 namespace tarmeko_7_43::test {
 namespace {

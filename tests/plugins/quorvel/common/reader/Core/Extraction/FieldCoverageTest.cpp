@@ -1,12 +1,12 @@
-#include <gmock/gmock.h>
-
-#include <set>
-
 #include "reader/Core/Extraction/FieldNames.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "tests/config/taxonomy/support/SampleArchive.h"
 #include "tests/plugins/quorvel/common/reader/Core/Discovery/support/DiscoveryRun.h"
 #include "tests/plugins/quorvel/common/reader/Core/Extraction/Extraction.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace tarmeko_7_43::test {
 namespace {

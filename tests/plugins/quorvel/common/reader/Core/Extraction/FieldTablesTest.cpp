@@ -1,6 +1,5 @@
-#include "reader/Core/Extraction/FieldTables.h"
-
 #include "reader/Core/Extraction/FieldNames.h"
+#include "reader/Core/Extraction/FieldTables.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 #include "tests/plugins/quorvel/common/reader/Core/Taxonomy/support/TestTaxonomy.h"
 

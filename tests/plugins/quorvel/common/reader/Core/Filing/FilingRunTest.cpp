@@ -1,9 +1,8 @@
+#include "reader/TarmekoReader.h"
+#include "tests/config/taxonomy/support/SampleArchive.h"
 #include "tests/plugins/quorvel/common/reader/filing_support/FilingRun.h"
 
 #include <gmock/gmock.h>
-
-#include "reader/TarmekoReader.h"
-#include "tests/config/taxonomy/support/SampleArchive.h"
 
 namespace tarmeko_7_43::test {
 namespace {

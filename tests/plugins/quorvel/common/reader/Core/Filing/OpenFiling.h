@@ -1,11 +1,11 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "reader/Core/Filing/Tarmeko.h"
 #include "reader/Core/Findings/ResultHandler.h"
 #include "tests/plugins/quorvel/common/reader/filing_support/FilingBuilder.h"
 #include "tests/plugins/quorvel/common/reader/support/TestRun.h"
+
+#include <gmock/gmock.h>
 
 namespace tarmeko_7_43::test {
 

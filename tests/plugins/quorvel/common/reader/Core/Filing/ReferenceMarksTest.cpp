@@ -1,10 +1,10 @@
 // Marks that the sample taxonomy cannot carry: faulty ones, and those of several references or of old versions.
 
-#include <regex>
-
 #include "reader/Core/Filing/TaxonomyIndex.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "tests/plugins/quorvel/common/reader/Core/Discovery/support/DiscoveryRun.h"
+
+#include <regex>
 
 namespace tarmeko_7_43::test {
 namespace {

@@ -1,6 +1,5 @@
-#include "reader/Core/Filing/VytReferences.h"
-
 #include "reader/Core/Filing/NetworkPredicates.h"
+#include "reader/Core/Filing/VytReferences.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "tests/plugins/quorvel/common/reader/Core/Filing/OpenFiling.h"
 

@@ -1,6 +1,5 @@
-#include "reader/Core/Findings/ResultHandler.h"
-
 #include "reader/Core/Context/ProcessingContext.h"
+#include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
 #include "reader/Core/Xml/XsdValues.h"

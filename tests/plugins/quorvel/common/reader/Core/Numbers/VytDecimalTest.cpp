@@ -1,5 +1,4 @@
 #include "reader/Core/Numbers/VytDecimal.h"
-
 #include "reader/Core/Text/LogRecord.h"
 
 #include <gmock/gmock.h>

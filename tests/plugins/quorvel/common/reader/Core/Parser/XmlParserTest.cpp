@@ -1,5 +1,5 @@
-#include "reader/Core/Parser/XmlParser.h"
 #include "reader/Core/Parser/CharCheck.h"
+#include "reader/Core/Parser/XmlParser.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/TarmekoException.h"
 #include "reader/Core/Xml/Serialization.h"

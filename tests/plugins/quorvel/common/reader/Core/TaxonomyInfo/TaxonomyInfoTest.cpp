@@ -1,6 +1,5 @@
-#include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
-
 #include "config/BuildSettings.h"
+#include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/plugins/quorvel/common/reader/XbrlValidation/Filing/Cases.h"
+
+#include <gtest/gtest.h>
 
 namespace tarmeko_7_43::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/plugins/quorvel/common/reader/XbrlValidation/Filing/Cases.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tarmeko_7_43::test {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <set>
-
 #include "tests/plugins/quorvel/common/reader/filing_support/FilingRun.h"
+
+#include <set>
 
 namespace tarmeko_7_43::test {
 

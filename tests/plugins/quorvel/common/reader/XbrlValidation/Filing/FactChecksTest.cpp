@@ -1,8 +1,8 @@
-#include <algorithm>
+#include "tests/plugins/quorvel/common/reader/XbrlValidation/Filing/Cases.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/plugins/quorvel/common/reader/XbrlValidation/Filing/Cases.h"
+#include <algorithm>
 
 namespace tarmeko_7_43::test {
 namespace {

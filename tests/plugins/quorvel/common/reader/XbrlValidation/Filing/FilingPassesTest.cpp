@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "reader/Core/Text/LogRecord.h"
 #include "tests/plugins/quorvel/common/reader/XbrlValidation/Filing/Cases.h"
+
+#include <gtest/gtest.h>
 
 namespace tarmeko_7_43::test {
 namespace {

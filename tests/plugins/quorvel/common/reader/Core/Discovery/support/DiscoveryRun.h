@@ -1,13 +1,13 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "reader/Core/Discovery/Discovery.h"
 #include "reader/Core/Discovery/TaxonomyCache.h"
 #include "reader/Core/Findings/ResultHandler.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "tests/plugins/quorvel/common/reader/support/Documents.h"
 #include "tests/plugins/quorvel/common/reader/support/TestRun.h"
+
+#include <gmock/gmock.h>
 
 namespace tarmeko_7_43::test {
 
