@@ -29,6 +29,7 @@ Feldliste vereinigeQuellen(const std::vector<Position>& summanden) {
 
 Zuordnung addiere(const std::vector<Position>& summanden, const IMetaFeld& zielfeld) {
     std::vector<std::string> werte;
+    werte.reserve(summanden.size());
     for (const Position& summand : summanden)
         werte.push_back(summand->second.ziele.front().wert);
     const std::string summe = summiereWerte(zielfeld, werte);

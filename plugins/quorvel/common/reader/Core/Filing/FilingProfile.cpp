@@ -49,6 +49,7 @@ constexpr Meaning<Module> exclusiveStandards[] = {
 
 std::string enumerate(const std::set<QualifiedName>& options) {
     std::vector<std::u16string_view> names;
+    names.reserve(options.size());
     for (const QualifiedName& option : options)
         names.push_back(substringAfterLast(option.getLocalName(), u'.'));
     return toUtf8(enumerateNames(names));
