@@ -104,8 +104,9 @@ DocumentPtr TaxonomyLoader::parse(const xercesc::InputSource& source, const Refe
 bool TaxonomyLoader::checkExpectedTarget(const DOMElement& root, const Referrer& referrer) {
     if (referrer.rootName.empty() || hasName(root, referrer.rootNamespace, referrer.rootName))
         return true;
-    report<FehlerSchemaRefZiel>(root, localNameOf(*referrer.element), referrer.rootName, localNameOf(root), "4.2",
-                                m_context);
+    // The user can mend only the reference, so the finding points there and not into the referenced file.
+    report<FehlerSchemaRefZiel>(*referrer.element, localNameOf(*referrer.element), referrer.rootName, localNameOf(root),
+                                "4.2", m_context);
     return false;
 }
 

@@ -120,6 +120,27 @@ TEST(Discovery, AFaultyTaxonomyFailsEveryRunAlike) {
     }
 }
 
+TEST(Discovery, AReferenceToTheWrongKindOfDocumentIsReportedAtTheReference) {
+    const std::pair<std::string, std::string> cases[] = {
+        {linkbase(""), "schemaRef"},
+        {schema("", "\n" + linkbaseRef("xbrldi-2006.xsd")), "linkbaseRef"},
+    };
+    for (const auto& [document, reference] : cases) {
+        Shared shared({{"entry.xml", document}});
+        DiscoveryRun run(shared);
+        EXPECT_FALSE(run.discover(instance("", "entry.xml")));
+        ASSERT_THAT(run.sink.findings, Not(IsEmpty()));
+        const Finding& finding = run.sink.findings.front();
+        EXPECT_EQ(finding.code, "170105064");
+        EXPECT_EQ(finding.field, reference);
+        EXPECT_THAT(finding.text, HasSubstr("Mit einer '" + reference + "'-Anweisung"));
+        if (reference == "linkbaseRef")
+            EXPECT_EQ(finding.line, 2);
+        else
+            EXPECT_NE(finding.systemId, "entry.xml");
+    }
+}
+
 TEST(Discovery, NothingOfAPayloadEntersTheTaxonomy) {
     Shared shared(oneItem);
     const std::string roleRef = "<link:roleRef xlink:type='simple' xlink:href='t.xsd#r' roleURI='urn:r'/>"
