@@ -16,6 +16,10 @@ using Table = UndeclaredElements::Table;
 /// Small enough that a bucket of the scanner's table stays short even when all its names are one.
 constexpr XMLSize_t fullTable = 256;
 
+/// A document's table is counted once it may hold this many names a bucket, and when it holds more names than buckets
+/// it grows to this many buckets a name.
+constexpr std::size_t namesPerBucket = 4;
+
 Table*& undeclaredTable(IGXMLScanner& scanner);
 XMLSize_t entryCount(const Table& table);
 DOMStringPoolEntry**& nameBuckets(DOMDocumentImpl& document);
@@ -70,19 +74,20 @@ void UndeclaredElements::release() {
 void DocumentNames::keepShort(xercesc::DOMDocument& document, std::size_t count) {
     auto& arena = static_cast<DOMDocumentImpl&>(document);
     XMLSize_t& bucketCount = nameBucketCount(arena);
+    // Counting walks the whole table, so it waits until the table may be full.
     m_possible += count;
-    if (m_possible <= bucketCount)
+    if (m_possible <= namesPerBucket * bucketCount)
         return;
 
     std::size_t names = 0;
     forEachName(nameBuckets(arena), bucketCount, [&](const DOMStringPoolEntry&) { ++names; });
     m_possible = names;
-    if (names <= bucketCount / 2)
+    if (names <= bucketCount)
         return;
 
     // Xerces hashes a name in one of two ways, depending on the caller. A name entered the other way may be entered
     // once more, later, which costs a few bytes.
-    const XMLSize_t grownCount = 4 * names + 1;
+    const XMLSize_t grownCount = namesPerBucket * names + 1;
     auto** const grown = static_cast<DOMStringPoolEntry**>(arena.allocate(grownCount * sizeof(DOMStringPoolEntry*)));
     std::fill_n(grown, grownCount, nullptr);
     forEachName(nameBuckets(arena), bucketCount, [&](DOMStringPoolEntry& entry) {
