@@ -12,7 +12,8 @@
 namespace tarmeko_7_43 {
 
 // Xerces keeps the names of a document in hash tables of a fixed number of buckets. A document of many different names
-// would thus take time that grows with the square of their number. These keep each bucket short.
+// would thus take time that grows with the square of their number. These keep each bucket short. They reach private
+// members of Xerces 3.2, and must be looked at again when it is upgraded.
 
 /// The scanner's table of the elements that no grammar declares, one for every name and namespace that it met.
 ///
