@@ -17,12 +17,22 @@ std::size_t bytesInUse() {
 std::vector<std::string> filingsOf(int round) {
     const std::string name = repeated("x", 10'000) + std::to_string(round);
     const std::string sound = example("gmbh");
+    std::string manyNames; // Each element with a prefix, namespace, name and attribute of its own.
+    for (int i = 0; i < 1000; ++i) {
+        const std::string prefix = 'p' + std::to_string(i);
+        const std::string own = std::to_string(round) + '_' + std::to_string(i);
+        manyNames +=
+            '<' + prefix + ":e" + own + " xmlns:" + prefix + "='urn:" + own + "' " + prefix + ":a" + own + "=''/>";
+    }
 
     auto filings = allExamples();
     filings.push_back(replaced(sound, "<Umschlag", "<Umschlag xmlns:x='urn:" + name + "'"));
     filings.push_back(replaced(sound, "<xbrli:unit", "<gaap:" + name + " gaap:" + name + "=''/><xbrli:unit"));
     filings.push_back(replaced(sound, "shell.xsd", name + ".xsd"));
     filings.push_back(replaced(sound, "xlink:href=\"http://", "xlink:href=\"http://" + name));
+    filings.push_back(
+        replaced(sound, "<Nutzdatenblock>", "<TransferHeader>" + manyNames + "</TransferHeader><Nutzdatenblock>"));
+    filings.push_back(replaced(sound, "<xbrli:unit", manyNames + "<xbrli:unit"));
     filings.push_back(sound.substr(0, sound.size() / 2));
     return filings;
 }

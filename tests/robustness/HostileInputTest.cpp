@@ -84,6 +84,15 @@ std::string nested(const std::string& name, const std::string& uri, const std::s
            repeated("</" + name + '>', huge);
 }
 
+/// `huge` pieces, the n-th made of n's decimal digits.
+template <typename Piece>
+std::string numbered(Piece piece) {
+    std::string all;
+    for (std::size_t i = 0; i < huge; ++i)
+        all += piece(std::to_string(i));
+    return all;
+}
+
 class HostileInput : public Test {
 protected:
     struct Case {
@@ -245,6 +254,31 @@ TEST_F(HostileInput, DeepNesting) {
         {"in a footnote", withFootnote("#fact", nested("div", "http://www.w3.org/1999/xhtml")), "170125080"},
         {"in a content model", withDoctype("[<!ELEMENT a " + repeated("(", huge) + 'b' + repeated(")", huge) + ">]"),
          malformed},
+    });
+}
+
+TEST_F(HostileInput, ManyDifferentNames) {
+    const std::string xhtml = "<p xmlns='http://www.w3.org/1999/xhtml'>";
+    const auto elements = [](const std::string& prefix) {
+        return numbered([&](const std::string& n) { return '<' + prefix + 'e' + n + "/>"; });
+    };
+    const std::string namespaces = numbered([](const std::string& n) { return "<e xmlns='urn:" + n + "'/>"; });
+    const std::string attributes =
+        numbered([](const std::string& n) { return "<e xmlns:p" + n + "='urn:" + n + "' p" + n + ":a" + n + "=''/>"; });
+    const std::string plainAttributes = numbered([](const std::string& n) { return "<span a" + n + "=''/>"; });
+
+    expectVerdicts({
+        {"elements as the document", "<a>" + elements("") + "</a>", unsupportedSchemaRefs},
+        {"elements in the transfer header", withHeader(elements("")), noError},
+        {"namespaces in the transfer header", withHeader(namespaces), noError},
+        {"attributes in the transfer header", withHeader(attributes), noError},
+        {"elements in the instance", before("<xbrli:unit", elements("gaap:")), malformed},
+        {"namespaces in the instance", before("<xbrli:unit", namespaces), malformed},
+        {"elements in a scenario", before("</xbrli:scenario>", elements("gaap:")), "170205114"},
+        {"namespaces in a scenario", before("</xbrli:scenario>", namespaces), "170205114"},
+        {"elements in a footnote", withFootnote("#fact", xhtml + elements("") + "</p>"), "170125080"},
+        {"namespaces in a footnote", withFootnote("#fact", xhtml + namespaces + "</p>"), "170125079"},
+        {"attributes in a footnote", withFootnote("#fact", xhtml + plainAttributes + "</p>"), "170125080"},
     });
 }
 

@@ -21,6 +21,9 @@ constexpr std::size_t defaultedLengthLimit = 100'000;
 constexpr XMLSize_t attributeLimit = 1000;
 constexpr std::size_t declarationLimit = 1000;
 
+/// Namespace, prefix, local and qualified name.
+constexpr std::size_t namesPerNode = 4;
+
 bool canMultiply(std::u16string_view entityValue) {
     constexpr std::size_t harmlessLength = 100;
     return entityValue.size() > harmlessLength || entityValue.find_first_of(u"&%") != entityValue.npos;
@@ -60,6 +63,8 @@ void GuardedParser::endIntSubset() {
 
 void GuardedParser::startDocument() {
     XercesDOMParser::startDocument();
+    m_undeclaredElements.release();
+    m_documentNames.reset();
     m_defaultsLength.clear();
     m_defaultedLength = 0;
     m_declarationCount = 0;
@@ -85,6 +90,8 @@ void GuardedParser::guardStartTag(const xercesc::XMLElementDecl& declaration, un
                                   XMLSize_t attributeCount) {
     reserveScannerState(*getScanner());
     repeatDeepDeclaration(*getScanner(), prefix, uriId);
+    m_undeclaredElements.keepShort(*getScanner());
+    m_documentNames.keepShort(*getDocument(), namesPerNode * (1 + attributeCount));
 
     if (const auto defaults = m_defaultsLength.find(toView(declaration.getBaseName()));
         defaults != m_defaultsLength.end())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader/Core/Parser/NameTables.h"
+
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
@@ -50,6 +52,9 @@ private:
     std::map<std::u16string, std::size_t, std::less<>> m_defaultsLength;
     std::size_t m_defaultedLength = 0;
     std::size_t m_declarationCount = 0;
+
+    UndeclaredElements m_undeclaredElements;
+    DocumentNames m_documentNames;
 };
 
 } // namespace tarmeko_7_43
