@@ -82,9 +82,9 @@ void GuardedParser::elementDecl(const xercesc::DTDElementDecl& declaration, bool
 }
 
 void GuardedParser::guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
-                                  XMLSize_t attributeCount) {
+                                  const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount) {
     reserveScannerState(*getScanner());
-    repeatDeepDeclaration(*getScanner(), prefix, uriId);
+    shortenPrefixSearch(*getScanner(), prefix, uriId, attributes, attributeCount);
 
     if (const auto defaults = m_defaultsLength.find(toView(declaration.getBaseName()));
         defaults != m_defaultsLength.end())

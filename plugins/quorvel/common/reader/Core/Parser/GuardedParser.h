@@ -32,7 +32,7 @@ public:
 protected:
     /// To be called at every start tag, before anything is built for it.
     void guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
-                       XMLSize_t attributeCount);
+                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount);
 
 private:
     void countDeclaration();
