@@ -150,6 +150,9 @@ TEST_F(HostileInput, Bombs) {
     std::string attributes;
     for (std::size_t i = 0; i < huge; ++i)
         attributes += " a" + std::to_string(i) + "=''";
+    std::string attributeLists;
+    for (int i = 0; i < 999; ++i)
+        attributeLists += "<!ATTLIST a b" + std::to_string(i) + " CDATA 'x'>";
 
     expectVerdicts({
         {"nested entities", withDoctype('[' + laughs + ']', "&e9;"), malformed},
@@ -158,6 +161,7 @@ TEST_F(HostileInput, Bombs) {
         {"a long default, often", withDoctype("[<!ATTLIST a b CDATA '" + longText + "'>]", repeated("<a/>", huge)),
          malformed},
         {"many declarations", withDoctype('[' + repeated("<!ENTITY e 'ha'>", huge) + ']'), malformed},
+        {"many attribute lists of one element", withDoctype('[' + attributeLists + ']'), malformed},
         {"a long content model", withContentModel("(" + repeated("b,", huge) + "b)"), malformed},
         {"a content model of 2^40 states", withContentModel("((a|b)*,a" + repeated(",(a|b)", 40) + ')'), malformed},
         {"many attributes", withHeader("<a" + attributes + "/>"), malformed},

@@ -8,6 +8,8 @@
 #include <xercesc/validators/DTD/DTDElementDecl.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
+#include <algorithm>
+
 namespace tarmeko_7_43 {
 namespace {
 
@@ -37,6 +39,7 @@ GuardedParser::GuardedParser(xercesc::XMLGrammarPool* pool)
 
 void GuardedParser::startIntSubset() {
     XercesDOMParser::startIntSubset();
+    m_inInternalSubset = true;
     m_withheld.clear(); // A parse that failed may have left some.
 }
 
@@ -56,6 +59,13 @@ void GuardedParser::endIntSubset() {
         declaration->setValue(value.c_str());
     m_withheld.clear();
     XercesDOMParser::endIntSubset();
+    m_inInternalSubset = false;
+    defineListedElements();
+}
+
+void GuardedParser::endExtSubset() {
+    XercesDOMParser::endExtSubset();
+    defineListedElements();
 }
 
 void GuardedParser::startDocument() {
@@ -63,6 +73,8 @@ void GuardedParser::startDocument() {
     m_defaultsLength.clear();
     m_defaultedLength = 0;
     m_declarationCount = 0;
+    m_inInternalSubset = false;
+    m_listedElements.clear();
 }
 
 void GuardedParser::attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute,
@@ -71,6 +83,19 @@ void GuardedParser::attDef(const xercesc::DTDElementDecl& element, const xercesc
     XercesDOMParser::attDef(element, attribute, isIgnored);
     m_defaultsLength[element.getBaseName()] +=
         toView(attribute.getFullName()).size() + toView(attribute.getValue()).size();
+}
+
+void GuardedParser::endAttList(const xercesc::DTDElementDecl& element) {
+    if (m_inInternalSubset)
+        fInternalSubset.append(u'>'); // As the base class does for the document type's text.
+    if (std::find(m_listedElements.begin(), m_listedElements.end(), &element) == m_listedElements.end())
+        m_listedElements.push_back(&element);
+}
+
+void GuardedParser::defineListedElements() {
+    for (const xercesc::DTDElementDecl* element : m_listedElements)
+        XercesDOMParser::endAttList(*element);
+    m_listedElements.clear();
 }
 
 void GuardedParser::elementDecl(const xercesc::DTDElementDecl& declaration, bool isIgnored) {

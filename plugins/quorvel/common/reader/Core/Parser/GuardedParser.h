@@ -25,6 +25,12 @@ public:
     void startDocument() override;
     void attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute, bool isIgnored) override;
 
+    /// Xerces builds the DOM's definition of an element anew from all its defaults at each of its attribute lists, at
+    /// a cost that grows with the square of their number, and only the last one counts. So that waits until the DTD
+    /// has ended, and then is done once an element.
+    void endAttList(const xercesc::DTDElementDecl& element) override;
+    void endExtSubset() override;
+
     /// Lets the element hold anything. Content is for the schemas to judge, and Xerces would compile the DTD's model
     /// into an automaton: a short one can take for ever, and a long one overflows the stack.
     void elementDecl(const xercesc::DTDElementDecl& declaration, bool isIgnored) override;
@@ -36,6 +42,7 @@ protected:
 
 private:
     void countDeclaration();
+    void defineListedElements();
     [[noreturn]] void refuse(std::string reason) const;
 
     struct WithheldEntity {
@@ -45,6 +52,9 @@ private:
 
     xercesc::SecurityManager m_limits;
     std::vector<WithheldEntity> m_withheld;
+    bool m_inInternalSubset = false;
+    /// In the order of their first attribute list.
+    std::vector<const xercesc::DTDElementDecl*> m_listedElements;
 
     /// The characters that the DTD's attribute lists may add to an element, by its local name, and to those so far.
     std::map<std::u16string, std::size_t, std::less<>> m_defaultsLength;
