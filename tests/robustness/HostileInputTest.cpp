@@ -153,6 +153,9 @@ TEST_F(HostileInput, Bombs) {
     std::string attributeLists;
     for (int i = 0; i < 999; ++i)
         attributeLists += "<!ATTLIST a b" + std::to_string(i) + " CDATA 'x'>";
+    std::string names = "#PCDATA";
+    for (std::size_t i = 0; i < huge; ++i)
+        names += "|a" + std::to_string(i);
 
     expectVerdicts({
         {"nested entities", withDoctype('[' + laughs + ']', "&e9;"), malformed},
@@ -164,6 +167,7 @@ TEST_F(HostileInput, Bombs) {
         {"many attribute lists of one element", withDoctype('[' + attributeLists + ']'), malformed},
         {"a long content model", withContentModel("(" + repeated("b,", huge) + "b)"), malformed},
         {"a content model of 2^40 states", withContentModel("((a|b)*,a" + repeated(",(a|b)", 40) + ')'), malformed},
+        {"a mixed content model of many names", withContentModel('(' + names + ")*"), malformed},
         {"many attributes", withHeader("<a" + attributes + "/>"), malformed},
     });
 }
