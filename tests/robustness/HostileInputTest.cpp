@@ -79,9 +79,11 @@ std::string withTotal(const std::string& value, const std::string& accuracy = "d
                 "<gaap:bs.ass contextRef='Stichtag' unitRef='EUR' " + accuracy + '>' + value + "</gaap:bs.ass>");
 }
 
-std::string nested(const std::string& name, const std::string& uri, const std::string& core = {}) {
-    return '<' + name + " xmlns='" + uri + "'>" + repeated('<' + name + '>', huge - 1) + core +
-           repeated("</" + name + '>', huge);
+/// `huge` levels of one start tag, the outermost with the declarations too.
+std::string nested(const std::string& startTag, const std::string& declarations, const std::string& core = {}) {
+    const std::size_t nameEnd = startTag.find_first_of(" >");
+    return startTag.substr(0, nameEnd) + ' ' + declarations + startTag.substr(nameEnd) + repeated(startTag, huge - 1) +
+           core + repeated("</" + startTag.substr(1, nameEnd - 1) + '>', huge);
 }
 
 /// `huge` pieces, the n-th made of n's decimal digits.
@@ -157,6 +159,12 @@ TEST_F(HostileInput, Bombs) {
     std::string attributes;
     for (std::size_t i = 0; i < huge; ++i)
         attributes += " a" + std::to_string(i) + "=''";
+    std::string attributeLists;
+    for (int i = 0; i < 999; ++i)
+        attributeLists += "<!ATTLIST a b" + std::to_string(i) + " CDATA 'x'>";
+    std::string names = "#PCDATA";
+    for (std::size_t i = 0; i < huge; ++i)
+        names += "|a" + std::to_string(i);
 
     expectVerdicts({
         {"nested entities", withDoctype('[' + laughs + ']', "&e9;"), malformed},
@@ -165,8 +173,10 @@ TEST_F(HostileInput, Bombs) {
         {"a long default, often", withDoctype("[<!ATTLIST a b CDATA '" + longText + "'>]", repeated("<a/>", huge)),
          malformed},
         {"many declarations", withDoctype('[' + repeated("<!ENTITY e 'ha'>", huge) + ']'), malformed},
+        {"many attribute lists of one element", withDoctype('[' + attributeLists + ']'), malformed},
         {"a long content model", withContentModel("(" + repeated("b,", huge) + "b)"), malformed},
         {"a content model of 2^40 states", withContentModel("((a|b)*,a" + repeated(",(a|b)", 40) + ')'), malformed},
+        {"a mixed content model of many names", withContentModel('(' + names + ")*"), malformed},
         {"many attributes", withHeader("<a" + attributes + "/>"), malformed},
     });
 }
@@ -246,12 +256,21 @@ TEST_F(HostileInput, AnInstanceCannotHideFromValidation) {
 
 TEST_F(HostileInput, DeepNesting) {
     const std::string known = "<xbrli:measure>xbrli:pure</xbrli:measure>";
+    const std::string prefix = "xmlns:p='urn:p'";
+    const std::string typePrefixes =
+        "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xmlns:xs='http://www.w3.org/2001/XMLSchema'";
     expectVerdicts({
-        {"as the document", nested("a", ""), unsupportedSchemaRefs},
-        {"in the transfer header", withHeader(nested("a", "")), noError},
-        {"in an amount", withTotal(nested("a", "")), malformed},
-        {"in a scenario", before("</xbrli:scenario>", nested("a", "urn:x", known)), "170105045"},
-        {"in a footnote", withFootnote("#fact", nested("div", "http://www.w3.org/1999/xhtml")), "170125080"},
+        {"as the document", nested("<a>", "xmlns=''"), unsupportedSchemaRefs},
+        {"in the transfer header", withHeader(nested("<a>", "xmlns=''")), noError},
+        {"in an amount", withTotal(nested("<a>", "xmlns=''")), malformed},
+        {"in a scenario", before("</xbrli:scenario>", nested("<a>", "xmlns='urn:x'", known)), "170105045"},
+        {"in a footnote", withFootnote("#fact", nested("<div>", "xmlns='http://www.w3.org/1999/xhtml'")), "170125080"},
+        {"with a second prefix on each level", withHeader(nested("<p:a xmlns:q='urn:q'>", prefix)), noError},
+        {"with an attribute of the outermost prefix on each level", withHeader(nested("<a p:b=''>", prefix)), noError},
+        {"with many children of the outermost prefix deep down",
+         withHeader(nested("<a>", prefix, repeated("<p:b/>", huge))), noError},
+        {"with a type of the outermost prefix on each level",
+         withHeader(nested("<a xsi:type='xs:anyType'>", typePrefixes)), malformed},
         {"in a content model", withDoctype("[<!ELEMENT a " + repeated("(", huge) + 'b' + repeated(")", huge) + ">]"),
          malformed},
     });

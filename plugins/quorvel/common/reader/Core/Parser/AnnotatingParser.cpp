@@ -25,7 +25,7 @@ DOMElement* AnnotatingParser::createElementNS(const XMLCh* namespaceUri, const X
 void AnnotatingParser::startElement(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
                                     const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount,
                                     bool isEmpty, bool isRoot) {
-    guardStartTag(declaration, uriId, prefix, attributeCount);
+    guardStartTag(declaration, uriId, prefix, attributes, attributeCount);
     if (m_filter) {
         const bool keep = m_filter->keep(declaration.getBaseName(), m_kept.size());
         if (keep || !isEmpty) // An empty element ends only if the base class gets to see it.

@@ -8,6 +8,8 @@
 #include <xercesc/validators/DTD/DTDElementDecl.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
+#include <algorithm>
+
 namespace tarmeko_7_43 {
 namespace {
 
@@ -40,6 +42,7 @@ GuardedParser::GuardedParser(xercesc::XMLGrammarPool* pool)
 
 void GuardedParser::startIntSubset() {
     XercesDOMParser::startIntSubset();
+    m_inInternalSubset = true;
     m_withheld.clear(); // A parse that failed may have left some.
 }
 
@@ -59,6 +62,13 @@ void GuardedParser::endIntSubset() {
         declaration->setValue(value.c_str());
     m_withheld.clear();
     XercesDOMParser::endIntSubset();
+    m_inInternalSubset = false;
+    defineListedElements();
+}
+
+void GuardedParser::endExtSubset() {
+    XercesDOMParser::endExtSubset();
+    defineListedElements();
 }
 
 void GuardedParser::startDocument() {
@@ -68,6 +78,8 @@ void GuardedParser::startDocument() {
     m_defaultsLength.clear();
     m_defaultedLength = 0;
     m_declarationCount = 0;
+    m_inInternalSubset = false;
+    m_listedElements.clear();
 }
 
 void GuardedParser::attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute,
@@ -76,6 +88,19 @@ void GuardedParser::attDef(const xercesc::DTDElementDecl& element, const xercesc
     XercesDOMParser::attDef(element, attribute, isIgnored);
     m_defaultsLength[element.getBaseName()] +=
         toView(attribute.getFullName()).size() + toView(attribute.getValue()).size();
+}
+
+void GuardedParser::endAttList(const xercesc::DTDElementDecl& element) {
+    if (m_inInternalSubset)
+        fInternalSubset.append(u'>'); // As the base class does for the document type's text.
+    if (std::find(m_listedElements.begin(), m_listedElements.end(), &element) == m_listedElements.end())
+        m_listedElements.push_back(&element);
+}
+
+void GuardedParser::defineListedElements() {
+    for (const xercesc::DTDElementDecl* element : m_listedElements)
+        XercesDOMParser::endAttList(*element);
+    m_listedElements.clear();
 }
 
 void GuardedParser::elementDecl(const xercesc::DTDElementDecl& declaration, bool isIgnored) {
@@ -87,9 +112,9 @@ void GuardedParser::elementDecl(const xercesc::DTDElementDecl& declaration, bool
 }
 
 void GuardedParser::guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
-                                  XMLSize_t attributeCount) {
+                                  const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount) {
     reserveScannerState(*getScanner());
-    repeatDeepDeclaration(*getScanner(), prefix, uriId);
+    shortenPrefixSearch(*getScanner(), prefix, uriId, attributes, attributeCount);
     m_undeclaredElements.keepShort(*getScanner());
     m_documentNames.keepShort(*getDocument(), namesPerNode * (1 + attributeCount));
 

@@ -27,6 +27,12 @@ public:
     void startDocument() override;
     void attDef(const xercesc::DTDElementDecl& element, const xercesc::DTDAttDef& attribute, bool isIgnored) override;
 
+    /// Xerces builds the DOM's definition of an element anew from all its defaults at each of its attribute lists, at
+    /// a cost that grows with the square of their number, and only the last one counts. So that waits until the DTD
+    /// has ended, and then is done once an element.
+    void endAttList(const xercesc::DTDElementDecl& element) override;
+    void endExtSubset() override;
+
     /// Lets the element hold anything. Content is for the schemas to judge, and Xerces would compile the DTD's model
     /// into an automaton: a short one can take for ever, and a long one overflows the stack.
     void elementDecl(const xercesc::DTDElementDecl& declaration, bool isIgnored) override;
@@ -34,10 +40,11 @@ public:
 protected:
     /// To be called at every start tag, before anything is built for it.
     void guardStartTag(const xercesc::XMLElementDecl& declaration, unsigned int uriId, const XMLCh* prefix,
-                       XMLSize_t attributeCount);
+                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount);
 
 private:
     void countDeclaration();
+    void defineListedElements();
     [[noreturn]] void refuse(std::string reason) const;
 
     struct WithheldEntity {
@@ -47,6 +54,9 @@ private:
 
     xercesc::SecurityManager m_limits;
     std::vector<WithheldEntity> m_withheld;
+    bool m_inInternalSubset = false;
+    /// In the order of their first attribute list.
+    std::vector<const xercesc::DTDElementDecl*> m_listedElements;
 
     /// The characters that the DTD's attribute lists may add to an element, by its local name, and to those so far.
     std::map<std::u16string, std::size_t, std::less<>> m_defaultsLength;

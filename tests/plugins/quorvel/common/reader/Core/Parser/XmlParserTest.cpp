@@ -146,6 +146,26 @@ TEST_F(Parser, EntitiesCannotMultiplyADocument) {
     EXPECT_TRUE(parse("<a b='" + repeat("&lt;", 200) + "'>" + repeat("&amp;&#65;", 200) + "</a>", false));
 }
 
+TEST_F(Parser, TheDocumentTypeHoldsTheAttributeListsAsXercesAloneWouldGiveThem) {
+    const std::string xml = "<!DOCTYPE a [<!ATTLIST a b CDATA '1'><!ATTLIST c d CDATA '2' f CDATA #IMPLIED>\n"
+                            "<!ATTLIST a e CDATA '3' b CDATA '4'><!ATTLIST a><!ENTITY x 'y'>]><a/>";
+    xercesc::XercesDOMParser unguarded;
+    unguarded.parse(*makeInputSource(xml, u"t.xml"));
+    DOMDocument& expected = *unguarded.getDocument();
+    const DocumentPtr document = parse(xml, false);
+
+    EXPECT_EQ(toUtf8(document->getDoctype()->getInternalSubset()), toUtf8(expected.getDoctype()->getInternalSubset()));
+    const auto defaults = [](DOMDocument& from, const XMLCh* name) {
+        std::vector<std::string> attributes;
+        for (const DOMAttr* attribute : attributesOf(*from.createElement(name)))
+            attributes.push_back(logText(attribute->getName(), "=", attribute->getValue()));
+        return attributes;
+    };
+    for (const XMLCh* name : {u"a", u"c"})
+        EXPECT_EQ(defaults(*document, name), defaults(expected, name));
+    EXPECT_THAT(defaults(*document, u"a"), ElementsAre("b=1", "e=3"));
+}
+
 TEST_F(Parser, SurvivesDeepNesting) {
     constexpr int depth = 100'000;
     const DocumentPtr document = parse(repeat("<a>", depth) + "x" + repeat("</a>", depth), false);
