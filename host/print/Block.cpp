@@ -82,9 +82,12 @@ void Block::addText(const XmlElement& element, Area area) {
 }
 
 void Block::addFreeText(const XmlElement& element, Area area) {
-    if (auto content = contentOf(element); !content.empty())
-        m_marks.emplace_back(
-            Text{area.origin, std::move(content), fontOf(element), colourOf(element), numberOf(element, "winkel")});
+    auto content = contentOf(element);
+    if (content.empty())
+        return;
+    const double angle = numberOf(element, "winkel");
+    const auto font = fitOnPaper(content, fontOf(element), area.origin, angle, m_metrics);
+    m_marks.emplace_back(Text{area.origin, std::move(content), font, colourOf(element), angle});
 }
 
 void Block::addRow(const XmlElement& element, Area area) {

@@ -1,6 +1,8 @@
 #include "host/print/Typesetter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace vexo::host::print {
 
@@ -40,6 +42,10 @@ std::vector<std::string> wrap(std::string_view text, Font font, double width, co
     return lines;
 }
 
+bool isOnPaper(Point point) {
+    return point.x >= 0 && point.x <= pageWidth && point.y >= 0 && point.y <= pageHeight;
+}
+
 } // namespace
 
 Paragraph typeset(std::string text, Font font, const TextBox& box, const PdfDocument& metrics) {
@@ -52,6 +58,16 @@ Paragraph typeset(std::string text, Font font, const TextBox& box, const PdfDocu
             box.wraps ? !box.height || paragraph.height() <= *box.height : metrics.widthOf(text, font) <= box.width;
         if (fits || smallest)
             return paragraph;
+    }
+}
+
+Font fitOnPaper(std::string_view text, Font font, Point origin, double angle, const PdfDocument& metrics) {
+    const double radians = angle * std::numbers::pi / 180;
+    const Point direction{std::cos(radians), -std::sin(radians)}; // The paper's y runs downwards.
+    for (;; font.size *= shrinkFactor) {
+        const double length = metrics.widthOf(text, font);
+        if (font.size <= smallestFont || isOnPaper(origin + Point{length * direction.x, length * direction.y}))
+            return font;
     }
 }
 

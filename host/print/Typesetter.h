@@ -27,4 +27,7 @@ struct TextBox {
 /// that does not fit is set in a smaller font.
 Paragraph typeset(std::string text, Font font, const TextBox& box, const PdfDocument& metrics);
 
+/// The font of a line that is placed freely and may be turned: smaller, if need be, so that the line ends on the paper.
+Font fitOnPaper(std::string_view text, Font font, Point origin, double angle, const PdfDocument& metrics);
+
 } // namespace vexo::host::print

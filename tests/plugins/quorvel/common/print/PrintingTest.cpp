@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace vexo::host::print {
 namespace {
 
@@ -36,7 +39,7 @@ std::vector<std::string> textsOn(const Page& page) {
     return texts;
 }
 
-/// Every level text lies on the paper, and clear of the others.
+/// Every text ends on the paper, and a level one lies on it whole, clear of the others.
 void expectLegible(const Page& page) {
     struct Box {
         std::string text;
@@ -47,9 +50,16 @@ void expectLegible(const Page& page) {
     std::vector<Box> boxes;
     for (const auto& mark : page) {
         const auto* text = std::get_if<Text>(&mark);
-        if (!text || text->angle != 0)
+        if (!text)
             continue;
         const auto [x, y] = text->origin;
+        if (text->angle != 0) {
+            const double radians = text->angle * std::numbers::pi / 180;
+            const double length = metrics.widthOf(text->text, text->font);
+            const double endX = x + length * std::cos(radians), endY = y - length * std::sin(radians);
+            EXPECT_TRUE(endX >= 0 && endX <= pageWidth && endY >= 0 && endY <= pageHeight) << text->text;
+            continue;
+        }
         const double size = text->font.size * millimetresPerPoint;
         const Box box{text->text, x, x + metrics.widthOf(text->text, text->font), y - ascent * size,
                       y + descent * size};
