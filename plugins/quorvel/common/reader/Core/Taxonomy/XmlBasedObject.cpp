@@ -3,6 +3,7 @@
 #include "reader/Core/Context/ProcessingContext.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
 #include "reader/Core/Text/ByteOrder.h"
+#include "reader/Core/Text/Conversions.h"
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
@@ -39,6 +40,15 @@ int compareChildCounts(const DOMElement& a, const DOMElement& b) {
     return compareCounts(a.getChildElementCount(), b.getChildElementCount());
 }
 
+/// The text directly below the element as it stands. Whitespace alone between child elements is only layout and
+/// counts as no text.
+std::u16string comparedTextOf(const DOMElement& element) {
+    std::u16string text = textOf(element);
+    if (element.getFirstElementChild() && isWhitespace(text))
+        text.clear();
+    return text;
+}
+
 /// Two NaNs are unequal, and keep the order of the objects that they stand in.
 class ValueComparison {
 public:
@@ -49,8 +59,8 @@ public:
     }
 
     int ofTexts(const DOMElement& a, const DOMElement& b) const {
-        const std::u16string textOfA = textOf(a);
-        const std::u16string textOfB = textOf(b);
+        const std::u16string textOfA = comparedTextOf(a);
+        const std::u16string textOfB = comparedTextOf(b);
         const auto order = byType(a, textOfA, textOfB);
         return order ? *order : compareShorterFirst(textOfA, textOfB);
     }

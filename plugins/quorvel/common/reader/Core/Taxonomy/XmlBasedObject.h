@@ -49,13 +49,14 @@ public:
     }
 
     /// Orders two bound objects by the structure of their elements: name, number of children, `xml:lang`, text,
-    /// attributes, then the descendants in document order. Negative, zero or positive.
+    /// attributes, then the descendants in document order. Negative, zero or positive. Texts count as they stand,
+    /// except that whitespace alone between the child elements of an element counts as no text.
     int compare(const XmlBasedObject& other) const;
     /// Compares the attributes alone, in any order, without namespace declarations and the ignored ones.
     int compareAttributes(const XmlBasedObject& other) const;
 
     virtual int compareName(const XmlBasedObject& other) const;
-    /// By default compares the text directly below the two elements.
+    /// By default compares the text directly below the two elements, as `compare` takes it.
     virtual int compareContent(const XmlBasedObject& other) const;
     /// Whether the comparisons leave `attribute` out.
     virtual bool isIgnoredAttribute(const xercesc::DOMAttr& /*attribute*/) const { return false; }

@@ -23,10 +23,22 @@ std::string toNarrowNumber(std::u16string_view text, const Transcoder& transcode
     return transcodeToNarrow(text, transcoder);
 }
 
+namespace {
+
+bool isWhitespaceChar(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+} // namespace
+
 std::u16string stripWhitespace(std::u16string_view text) {
     std::u16string stripped(text);
-    std::erase_if(stripped, [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
+    std::erase_if(stripped, isWhitespaceChar);
     return stripped;
+}
+
+bool isWhitespace(std::u16string_view text) {
+    return std::ranges::all_of(text, isWhitespaceChar);
 }
 
 std::vector<char> toCharVector(const char* text) {

@@ -16,6 +16,8 @@ std::string toNarrowNumber(std::u16string_view text, const Transcoder& transcode
 
 /// The text without any of its blanks, tabs and line ends, also the inner ones.
 std::u16string stripWhitespace(std::u16string_view text);
+/// Whether the text holds nothing but blanks, tabs and line ends; true for an empty one.
+bool isWhitespace(std::u16string_view text);
 
 /// The bytes without their terminator; none for null.
 std::vector<char> toCharVector(const char* text);

@@ -86,7 +86,7 @@ bool isXhtml(const DOMNode& node, const DOMElement& footnote) {
     case DOMNode::ELEMENT_NODE: return namespaceOf(node) == ns::xhtml;
     case DOMNode::TEXT_NODE:
     case DOMNode::CDATA_SECTION_NODE:
-        return node.getParentNode() != &footnote || stripWhitespace(toView(node.getNodeValue())).empty();
+        return node.getParentNode() != &footnote || isWhitespace(toView(node.getNodeValue()));
     default: return node.getNodeType() == DOMNode::COMMENT_NODE;
     }
 }

@@ -11,8 +11,19 @@ struct Bound : XmlBasedObject {
     }
 };
 
+using Pairs = std::initializer_list<std::pair<const char*, const char*>>;
+
+/// The first of each pair is less than the second, and each equals itself.
+void expectAscending(TestRun& run, Pairs ascending) {
+    for (const auto& [less, greater] : ascending) {
+        EXPECT_LT(Bound(run, less).compare(Bound(run, greater)), 0) << less;
+        EXPECT_GT(Bound(run, greater).compare(Bound(run, less)), 0) << less;
+        EXPECT_TRUE(Bound(run, less).isEqual(Bound(run, less))) << less;
+    }
+}
+
 TEST(XmlBasedObject, ComparesByStructure) {
-    const std::pair<const char*, const char*> ascending[] = {
+    const Pairs ascending = {
         {"<z/>", "<aa/>"},
         {"<a xmlns='urn:1'/>", "<a xmlns='urn:2'/>"},
         {"<a>z<b/></a>", "<a><b/><b/></a>"},
@@ -27,17 +38,35 @@ TEST(XmlBasedObject, ComparesByStructure) {
         {"<a><b><c/></b><d x='1'/></a>", "<a><b><c/></b><d x='2'/></a>"},
     };
     TestRun run;
-    for (const auto& [less, greater] : ascending) {
-        EXPECT_LT(Bound(run, less).compare(Bound(run, greater)), 0) << less;
-        EXPECT_GT(Bound(run, greater).compare(Bound(run, less)), 0) << less;
-        EXPECT_TRUE(Bound(run, less).isEqual(Bound(run, less))) << less;
-    }
+    expectAscending(run, ascending);
 }
 
 TEST(XmlBasedObject, PrefixesAndTheOrderOfAttributesDoNotCount) {
     TestRun run;
     EXPECT_TRUE(Bound(run, "<p:a xmlns:p='urn:1' xmlns:q='urn:2' x='1' y='2'>t<![CDATA[u]]></p:a>")
                     .isEqual(Bound(run, "<a xmlns='urn:1' y='2' x='1'>tu</a>")));
+}
+
+TEST(XmlBasedObject, WhitespaceBetweenChildElementsIsLayout) {
+    const Pairs equal = {
+        {"<a><b>1</b></a>", "<a>\n  <b>1</b>\n</a>"},
+        {"<a><b/></a>", "<a> <b/></a>"},
+        {"<a>\t<b/> </a>", "<a>\r\n<b/></a>"},
+        {"<a><b><c x='1'/><c/></b></a>", "<a>\n\t<b>\n\t\t<c x='1'/>\n\t\t<c/>\n\t</b>\n</a>"},
+    };
+    TestRun run;
+    for (const auto& [one, other] : equal) {
+        EXPECT_EQ(Bound(run, one).compare(Bound(run, other)), 0) << one;
+        EXPECT_TRUE(Bound(run, other).isEqual(Bound(run, one))) << one;
+    }
+    const Pairs ascending = {
+        {"<a>\n  <b>1</b>\n</a>", "<a><b>2</b></a>"},
+        {"<a> <b><c/></b></a>", "<a><b> <d/></b></a>"},
+        {"<a><b>1</b></a>", "<a><b> 1</b></a>"},
+        {"<a/>", "<a> </a>"},
+        {"<a><b/>x</a>", "<a> <b/>x</a>"},
+    };
+    expectAscending(run, ascending);
 }
 
 TEST(XmlBasedObject, ComparesAnyDepth) {

@@ -38,6 +38,20 @@ TEST_F(XbrlInstanceChecks, ReportAWrongSumAcrossEqualContexts) {
                 Contains("SUM: Ergebnis der Summenpruefung: expectedSum = 10.5, calculatedSum = 10.25"));
 }
 
+/// S = A + B with S and A in context x and B in context y, whose segment or scenario hold the given contents.
+std::string splitSum(const ContextDraft& x, const ContextDraft& y) {
+    return xbrlContext(x) + xbrlContext(y) + amount('S', "10", "decimals='INF'", x.id) +
+           amount('A', "4", "decimals='INF'", x.id) + amount('B', "6", "decimals='INF'", y.id);
+}
+
+std::string inScenarios(std::string_view x, std::string_view y) {
+    return splitSum({.id = "x", .scenario = std::string(x)}, {.id = "y", .scenario = std::string(y)});
+}
+
+std::string inSegments(std::string_view x, std::string_view y) {
+    return splitSum({.id = "x", .segment = std::string(x)}, {.id = "y", .segment = std::string(y)});
+}
+
 TEST_F(XbrlInstanceChecks, TestSums) {
     const std::string wrong = "170105043";
     const std::string unreadable = "170105081";
@@ -57,6 +71,10 @@ TEST_F(XbrlInstanceChecks, TestSums) {
         {"other period",
          nine + xbrlContext({.id = "d", .period = instant("2019-12-31")}) + amount('A', "1", two, "d"),
          {}},
+        {"scenarios laid out differently", inScenarios("<t:Z>1</t:Z>", "\n\t  <t:Z>1</t:Z>\n  "), {}},
+        {"segments laid out differently", inSegments("<t:Z><t:Y/></t:Z>", " <t:Z>\n<t:Y/></t:Z>\r\n"), {}},
+        {"scenarios that differ inside", inScenarios("<t:Z>1</t:Z>", "\n  <t:Z>2</t:Z>\n"), {wrong}},
+        {"scenarios that differ in a value's whitespace", inScenarios("<t:Z>1</t:Z>", "<t:Z> 1</t:Z>"), {wrong}},
         {"top level takes tuples", amount('S', "3") + one + tuple('T', one) + tuple('T', one), {}},
         {"a tuple takes its own",
          one + tuple('T', amount('S', "2") + one + tuple('T', one)) + tuple('T', one + nine),
