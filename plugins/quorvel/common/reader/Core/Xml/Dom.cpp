@@ -4,6 +4,7 @@
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 #include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMTextImpl.hpp>
 
 namespace tarmeko_7_43 {
 namespace {
@@ -14,12 +15,16 @@ bool isText(const DOMNode& node) {
 }
 
 /// Xerces' own getParentNode() asks the run-time type information for the node's data on every call. Every element
-/// of a Xerces DOM is a DOMElementImpl, whose data is public, and an owned node's owner is its parent.
+/// of a Xerces DOM is a DOMElementImpl and every text a DOMTextImpl, whose data is public, and an owned node's owner
+/// is its parent.
 DOMNode* parentOf(const DOMNode& node) {
-    if (node.getNodeType() != DOMNode::ELEMENT_NODE)
-        return node.getParentNode();
-    const xercesc::DOMNodeImpl& data = static_cast<const xercesc::DOMElementImpl&>(node).fNode;
-    return data.isOwned() ? data.fOwnerNode : nullptr;
+    const xercesc::DOMNodeImpl* data = nullptr;
+    switch (node.getNodeType()) {
+    case DOMNode::ELEMENT_NODE: data = &static_cast<const xercesc::DOMElementImpl&>(node).fNode; break;
+    case DOMNode::TEXT_NODE: data = &static_cast<const xercesc::DOMTextImpl&>(node).fNode; break;
+    default: return node.getParentNode();
+    }
+    return data->isOwned() ? data->fOwnerNode : nullptr;
 }
 
 /// The element whose declarations are in scope at the node.
