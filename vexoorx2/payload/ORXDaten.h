@@ -57,6 +57,13 @@ public:
     bool operator==(const ORXDaten& other) const;
 
 protected:
+    struct OhneWerte {};
+
+    /// A copy of everything but the values of the fields.
+    ORXDaten(const ORXDaten& other, OhneWerte)
+        : m_pathPrefix(other.m_pathPrefix), m_header(other.m_header), m_textliste(other.m_textliste),
+          m_schlusstext(other.m_schlusstext) {}
+
     /// Empty when there is none.
     static std::string valueIn(const FeldWerte& values, const rules::IIdentifier& feld);
 

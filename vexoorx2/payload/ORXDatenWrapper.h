@@ -6,12 +6,13 @@
 namespace vexo::orx2 {
 
 /// A block that cannot be written to, and in which every container of the rule set has the value "x". Values and
-/// ticket come from the wrapped block, everything else from a copy of it. Block and meta data must outlive the view.
+/// ticket come from the wrapped block, everything else from a copy of it, which leaves out the values. Block and meta
+/// data must outlive the view.
 template <typename Block>
 class ReadOnlyView : public Block {
 public:
     ReadOnlyView(const Block& wrapped, const rules::IMetaDatenartVZApp& meta)
-        : Block(wrapped), m_wrapped(wrapped), m_meta(meta) {}
+        : Block(wrapped, typename Block::OhneWerte()), m_wrapped(wrapped), m_meta(meta) {}
 
     std::string getWert(const rules::IIdentifier& feld) const override {
         return findMetaContainer(m_meta, feld.getName()) ? "x" : m_wrapped.getWert(feld);

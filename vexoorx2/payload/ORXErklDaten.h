@@ -19,6 +19,8 @@ public:
     /// Room for what other kinds of declaration state. They stay empty.
     using Erklaerungstexte = std::array<std::string, 7>;
 
+    ORXErklDaten() = default;
+
     /// The short form; see `getKurzFeldpfad`.
     std::string getFeldpfad(const rules::IIdentifier& feld) const override;
     void dump() const override;
@@ -61,6 +63,12 @@ public:
     const Eintraege& getEintraege() const { return m_eintraege; }
 
     const Erklaerungstexte& getErklaerungstexte() const { return m_erklaerungstexte; }
+
+protected:
+    /// A copy of everything but the values of the fields.
+    ORXErklDaten(const ORXErklDaten& other, OhneWerte without)
+        : ORXDaten(other, without), m_privateKennnummern(other.m_privateKennnummern), m_eintraege(other.m_eintraege),
+          m_erklaerungstexte(other.m_erklaerungstexte) {}
 
 private:
     static ORXIdentifier vorsatz(const std::string& element);

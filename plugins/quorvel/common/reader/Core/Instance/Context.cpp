@@ -38,9 +38,9 @@ int compareParts(const Part* a, const Part* b) {
 
 Context::DimensionMember::DimensionMember(const DOMElement& element, ContextElement container, NamePool& names)
     : m_element(&element), m_container(container), m_explicit(localNameOf(element) == u"explicitMember"),
-      m_dimension(names.share(QualifiedName::withDefaultNamespace(attributeOf(element, u"dimension"), element))) {
+      m_dimension(names.share(QualifiedName::partsWithDefaultNamespace(attributeOf(element, u"dimension"), element))) {
     if (isExplicit())
-        m_member = names.share(QualifiedName::withDefaultNamespace(textContentOf(element), element));
+        m_member = names.share(QualifiedName::partsWithDefaultNamespace(textContentOf(element), element));
     else
         m_typedContent = element.getFirstElementChild();
     if (m_typedContent)

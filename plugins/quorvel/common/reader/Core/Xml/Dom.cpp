@@ -3,6 +3,8 @@
 #include "reader/Core/Text/StandardUris.h"
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMTextImpl.hpp>
 
 namespace tarmeko_7_43 {
 namespace {
@@ -10,6 +12,19 @@ namespace {
 bool isText(const DOMNode& node) {
     const auto type = node.getNodeType();
     return type == DOMNode::TEXT_NODE || type == DOMNode::CDATA_SECTION_NODE;
+}
+
+/// Xerces' own getParentNode() asks the run-time type information for the node's data on every call. Every element
+/// of a Xerces DOM is a DOMElementImpl and every text a DOMTextImpl, whose data is public, and an owned node's owner
+/// is its parent.
+DOMNode* parentOf(const DOMNode& node) {
+    const xercesc::DOMNodeImpl* data = nullptr;
+    switch (node.getNodeType()) {
+    case DOMNode::ELEMENT_NODE: data = &static_cast<const xercesc::DOMElementImpl&>(node).fNode; break;
+    case DOMNode::TEXT_NODE: data = &static_cast<const xercesc::DOMTextImpl&>(node).fNode; break;
+    default: return node.getParentNode();
+    }
+    return data->isOwned() ? data->fOwnerNode : nullptr;
 }
 
 /// The element whose declarations are in scope at the node.
@@ -26,7 +41,7 @@ const DOMElement* nearestElement(const DOMNode& node) {
 const DOMNode* nextBelow(const DOMNode& root, const DOMNode* node) {
     if (const DOMNode* child = node->getFirstChild())
         return child;
-    for (; node != &root; node = node->getParentNode()) {
+    for (; node != &root; node = parentOf(*node)) {
         if (const DOMNode* sibling = node->getNextSibling())
             return sibling;
     }
@@ -56,8 +71,22 @@ bool isSameDocument(const DOMNode& a, const DOMNode& b) {
 }
 
 DOMElement* getParentElement(const DOMNode& node) {
-    DOMNode* parent = node.getParentNode();
+    DOMNode* parent = parentOf(node);
     return parent && parent->getNodeType() == DOMNode::ELEMENT_NODE ? static_cast<DOMElement*>(parent) : nullptr;
+}
+
+DOMElement* nextElementSibling(const DOMElement& element) {
+    for (DOMNode* next = static_cast<const xercesc::DOMElementImpl&>(element).fChild.nextSibling; next;
+         next = next->getNextSibling()) {
+        switch (next->getNodeType()) {
+        case DOMNode::ELEMENT_NODE: return static_cast<DOMElement*>(next);
+        case DOMNode::ENTITY_REFERENCE_NODE: return element.getNextElementSibling();
+        default: break;
+        }
+    }
+    const DOMNode* parent = parentOf(element);
+    return parent && parent->getNodeType() == DOMNode::ENTITY_REFERENCE_NODE ? element.getNextElementSibling()
+                                                                             : nullptr;
 }
 
 DOMElement* findAncestorElement(const DOMNode& node, std::u16string_view localName) {
@@ -87,7 +116,7 @@ DOMElement* nextElementBelow(const DOMElement& root, const DOMElement& current) 
     if (DOMElement* child = current.getFirstElementChild())
         return child;
     for (const DOMElement* finished = &current; finished && finished != &root; finished = getParentElement(*finished))
-        if (DOMElement* sibling = finished->getNextElementSibling())
+        if (DOMElement* sibling = nextElementSibling(*finished))
             return sibling;
     return nullptr;
 }

@@ -42,6 +42,8 @@ bool isSameDocument(const DOMNode& a, const DOMNode& b);
 
 /// The searches give null when they find nothing. A node is not its own ancestor.
 DOMElement* getParentElement(const DOMNode& node);
+/// As getNextElementSibling(), which asks for the parent at the end of every list of children.
+DOMElement* nextElementSibling(const DOMElement& element);
 DOMElement* findAncestorElement(const DOMNode& node, std::u16string_view localName);
 DOMElement* findAncestorElementNS(const DOMNode& node, std::u16string_view namespaceUri, std::u16string_view localName);
 DOMElement* findChildElement(const DOMElement& parent, std::u16string_view localName);
@@ -63,7 +65,7 @@ public:
         explicit Iterator(DOMElement* element = nullptr) : m_element(element) {}
 
         DOMElement& operator*() const { return *m_element; }
-        Iterator& operator++() { return *this = Iterator(m_element->getNextElementSibling()); }
+        Iterator& operator++() { return *this = Iterator(nextElementSibling(*m_element)); }
         void operator++(int) { ++*this; }
         bool operator==(const Iterator&) const = default;
 
@@ -86,7 +88,7 @@ void walkElements(const DOMElement& root, auto visit) {
     for (const DOMElement* element = &root; element;) {
         const DOMElement* next = visit(*element) ? element->getFirstElementChild() : nullptr;
         while (!next && element != &root) {
-            next = element->getNextElementSibling();
+            next = nextElementSibling(*element);
             if (!next)
                 element = getParentElement(*element);
         }

@@ -35,6 +35,12 @@ QualifiedName::QualifiedName(std::u16string_view prefixedName, const xercesc::DO
     : QualifiedName(resolveQName(scope, prefixedName, u"")) {}
 
 QualifiedName QualifiedName::withDefaultNamespace(std::u16string_view prefixedName, const xercesc::DOMNode& scope) {
+    const auto [namespaceUri, localName] = partsWithDefaultNamespace(prefixedName, scope);
+    return {namespaceUri, localName};
+}
+
+QualifiedName::Parts QualifiedName::partsWithDefaultNamespace(std::u16string_view prefixedName,
+                                                              const xercesc::DOMNode& scope) {
     const auto [prefix, localName] = splitPrefixedName(prefixedName);
     return {lookupNamespace(scope, prefix).value_or(prefix), localName};
 }

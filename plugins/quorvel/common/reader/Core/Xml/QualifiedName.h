@@ -25,6 +25,13 @@ public:
     /// As the constructor above, but a name without a prefix takes the default namespace in scope.
     static QualifiedName withDefaultNamespace(std::u16string_view prefixedName, const xercesc::DOMNode& scope);
 
+    struct Parts {
+        std::u16string_view namespaceUri;
+        std::u16string_view localName;
+    };
+    /// The parts of the name that withDefaultNamespace gives, without making it. They lie in the text and the DOM.
+    static Parts partsWithDefaultNamespace(std::u16string_view prefixedName, const xercesc::DOMNode& scope);
+
     /// The name of an element or attribute.
     static QualifiedName of(const xercesc::DOMNode& node);
 

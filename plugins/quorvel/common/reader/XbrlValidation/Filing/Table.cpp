@@ -36,9 +36,10 @@ const QualifiedName& memberOn(const QualifiedName& axis, const Fact& fact) {
     return member ? *member : none;
 }
 
-/// The catalogue's groups of the facts that match the pattern and differ only on the axis.
-auto findGroups(const FactCoordinates& pattern, const QualifiedName& axis, VytFactCatalog& catalog) {
-    return std::views::values(catalog.getGroups(pattern, {{axis}}));
+/// The catalogue's groups of the facts that match the pattern and differ only on the axis, by their keys.
+const VytFactCatalog::Groups& findGroups(const FactCoordinates& pattern, const QualifiedName& axis,
+                                         VytFactCatalog& catalog) {
+    return catalog.getGroups(pattern, {{axis}});
 }
 
 void append(Cells& cells, const Cells& more) {
@@ -68,25 +69,44 @@ Table Table::ofConcept(ConceptCode item) const {
     return part;
 }
 
+std::optional<bool> Table::containsAll(const FactCoordinates& groupKey) const {
+    if (m_item && groupKey.getValue(FactCoordinates::conceptAxis()).getMember() != *m_item)
+        return false;
+    if (!m_column)
+        return true;
+    // The key has the first member of the context on the axis, as memberOn does where that one is explicit.
+    const DimensionValue& column = groupKey.getValue(m_columnAxis);
+    if (!column.isExplicitMember())
+        return std::nullopt;
+    return column.getMember() == *m_column;
+}
+
 bool Table::contains(const Fact& fact) const {
     return (!m_item || fact.getQName() == *m_item) && (!m_column || memberOn(m_columnAxis, fact) == *m_column);
 }
 
 Cells Table::getCells() const {
     Cells cells;
-    for (const VytFactCatalog::Group& group : findGroups(m_pattern, m_positionAxis, m_filing.run.getFactCatalog()))
+    for (const auto& [groupKey, group] : findGroups(m_pattern, m_positionAxis, m_filing.run.getFactCatalog())) {
+        const std::optional<bool> all = containsAll(groupKey);
+        if (all == false)
+            continue;
         for (const auto& [key, fact] : group)
-            if (contains(*fact))
+            if (all.value_or(false) || contains(*fact))
                 cells.push_back({*fact, memberOn(m_positionAxis, *fact)});
+    }
     return cells;
 }
 
 std::vector<FactIndex> Table::groupAcross(const QualifiedName& axis) const {
     std::vector<FactIndex> indexes;
-    for (const VytFactCatalog::Group& group : findGroups(m_pattern, axis, m_filing.run.getFactCatalog())) {
+    for (const auto& [groupKey, group] : findGroups(m_pattern, axis, m_filing.run.getFactCatalog())) {
+        const std::optional<bool> all = containsAll(groupKey);
+        if (all == false)
+            continue;
         FactIndex byMember;
         for (const auto& [key, fact] : group)
-            if (contains(*fact))
+            if (all.value_or(false) || contains(*fact))
                 byMember.add(memberOn(axis, *fact), *fact);
         if (!byMember.empty())
             indexes.push_back(std::move(byMember));

@@ -3,6 +3,7 @@
 #include "reader/Core/Instance/FactCoordinates.h"
 #include "reader/XbrlValidation/Filing/CheckedFiling.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarmeko_7_43 {
@@ -46,6 +47,9 @@ public:
 
 private:
     std::vector<FactIndex> groupAcross(const QualifiedName& axis) const;
+    /// Whether all facts of a group, which share its key, belong to this part of the table; empty where that depends
+    /// on the fact.
+    std::optional<bool> containsAll(const FactCoordinates& groupKey) const;
     bool contains(const Fact& fact) const;
 
     const CheckedFiling& m_filing;
