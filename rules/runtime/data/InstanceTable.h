@@ -52,6 +52,8 @@ public:
     }
 
 private:
+    // Moving a small_vector of integers cannot throw, whichever storage it uses.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     struct Place {
         boost::container::small_vector<std::int32_t, 4> indices;
         std::int32_t usb;
