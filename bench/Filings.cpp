@@ -32,7 +32,7 @@ int checkDigit(const std::string& digits) {
 
 std::string taxNumber(int serial) {
     constexpr std::int64_t first = 9198'0'113'0000;
-    std::int64_t number = first + 2 * serial;
+    std::int64_t number = first + 2 * std::int64_t{serial};
     if (checkDigit(to_string(number)) == 10)
         ++number;
     return to_string(number) + to_string(checkDigit(to_string(number)));

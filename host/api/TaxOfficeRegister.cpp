@@ -136,7 +136,8 @@ private:
 
     std::int32_t number(const std::string& text) const {
         const auto value = toNumber(text);
-        require(value.has_value(), "'" + text + "' ist keine Zahl.");
+        if (!value)
+            fail("'" + text + "' ist keine Zahl.");
         return *value;
     }
 
@@ -182,7 +183,11 @@ private:
 
     void require(bool condition, const std::string& complaint) const {
         if (!condition)
-            throw std::runtime_error(std::string(m_source) + ':' + std::to_string(m_line) + ": " + complaint);
+            fail(complaint);
+    }
+
+    [[noreturn]] void fail(const std::string& complaint) const {
+        throw std::runtime_error(std::string(m_source) + ':' + std::to_string(m_line) + ": " + complaint);
     }
 
     TaxOfficeRegister& m_target;

@@ -98,7 +98,7 @@ ExitStatus run(Arguments& arguments) {
 } // namespace
 } // namespace vexo::host
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace vexo::host;
 
     CLI::App app("Checks and prints German electronic balance sheets (XBRL).", "vexo");
@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& usage) {
         if (app.exit(usage) == 0)
             return 0;
-    } catch (const std::exception& failure) {
-        std::cerr << "vexo: " << failure.what() << '\n';
     }
     return static_cast<int>(ExitStatus::notChecked);
+} catch (const std::exception& failure) {
+    std::cerr << "vexo: " << failure.what() << '\n';
+    return static_cast<int>(vexo::host::ExitStatus::notChecked);
 }

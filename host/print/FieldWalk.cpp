@@ -120,9 +120,8 @@ void walkFields(DataSetServiceVexoDataImpl& dataSet, FormatState& state, const A
             attendant->onDataFieldEnd(state, *field);
         state.closeScope();
 
-        if (field->sachbereich)
-            state.getVariables(VariableScope::global)
-                ->setStringVariable(getContext_KEY_LETZTER_SB(), *field->sachbereich);
+        if (const auto& sachbereich = field->sachbereich)
+            state.getVariables(VariableScope::global)->setStringVariable(getContext_KEY_LETZTER_SB(), *sachbereich);
     }
     dataSet.setCurrentDataField(nullptr);
     areas.moveTo({});

@@ -1,5 +1,7 @@
 #include "host/print/Typesetter.h"
 
+#include "host/api/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -13,8 +15,7 @@ constexpr double shrinkFactor = 0.95;
 
 /// The length of the UTF-8 character at the start of a text.
 std::size_t firstCharacter(std::string_view text) {
-    const auto continues = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
-    return std::find_if_not(text.begin() + 1, text.end(), continues) - text.begin();
+    return std::find_if_not(text.begin() + 1, text.end(), continuesCharacter) - text.begin();
 }
 
 /// How much of a text goes on its first line: at least one character.

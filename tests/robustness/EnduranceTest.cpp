@@ -52,7 +52,7 @@ TEST(Endurance, AThousandChecksDoNotGrowTheProcess) {
     const auto before = bytesInUse();
     checkAtLeast(1000);
 
-    constexpr std::size_t allocatorsOwn = 64 * 1024; // Freed blocks that it keeps at hand count as used.
+    constexpr std::size_t allocatorsOwn = std::size_t{64} * 1024; // Freed blocks that it keeps at hand count as used.
     EXPECT_LE(bytesInUse(), before + allocatorsOwn);
 }
 

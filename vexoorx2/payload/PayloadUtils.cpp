@@ -2,18 +2,15 @@
 
 #include "config/BuildSettings.h"
 #include "util/random/Random.h"
+#include "util/text/Utf8.h"
 
 #include <algorithm>
 
 namespace vexo::orx2 {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isBase64(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '+' || c == '/';
+    return util::utf8str::isAsciiLetterOrDigit(c) || c == '+' || c == '/';
 }
 
 } // namespace
@@ -33,7 +30,7 @@ std::string_view getEnvelopeNamespace() {
 }
 
 std::string digitsOnly(std::string text) {
-    std::erase_if(text, [](char c) { return !isDigit(c); });
+    std::erase_if(text, [](char c) { return !util::utf8str::isDigit(c); });
     return text;
 }
 

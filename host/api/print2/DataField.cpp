@@ -1,5 +1,6 @@
 #include "vexo/print2/DataField.h"
 
+#include "host/api/Utf8.h"
 #include "vexo/print2/Names.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ std::optional<std::string> unlessEmpty(std::string text) {
 }
 
 std::uint32_t characterCount(const std::string& utf8) {
-    return std::ranges::count_if(utf8, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+    return std::ranges::count_if(utf8, [](unsigned char byte) { return !host::continuesCharacter(byte); });
 }
 
 BaseIntrusivePtr<SimplyTypedMap> propertiesOf(const DataField& field, const IPrintDaten& daten,

@@ -62,8 +62,9 @@ std::optional<RtInternalIdentifier> getParentGroupIdentifier(const RtInternalIde
 std::vector<RtInternalIdentifier> getEnclosingGroups(const RtInternalIdentifier& identifier,
                                                      const IMetaDataValidierung& meta) {
     std::vector<RtInternalIdentifier> groups;
-    for (auto group = getParentGroupIdentifier(identifier, meta); group; group = getParentGroupIdentifier(*group, meta))
-        groups.push_back(*group);
+    for (auto group = getParentGroupIdentifier(identifier, meta); group;
+         group = getParentGroupIdentifier(groups.back(), meta))
+        groups.push_back(*group); // NOLINT(bugprone-unchecked-optional-access): the loop's condition tests it.
     return groups;
 }
 

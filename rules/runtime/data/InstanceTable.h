@@ -46,12 +46,14 @@ public:
     /// Calls `visit(name, indices, usb)` for each instance that has a value, in no particular order.
     void forEachFilled(auto visit) const {
         for (const auto& [name, records] : m_recordsByName)
-            for (const auto& [place, record] : records)
-                if (record.value)
-                    visit(name, place.indices, place.usb);
+            for (const auto& entry : records) // Unbound: clang-tidy 16 crashes on a binding here.
+                if (entry.second.value)
+                    visit(name, entry.first.indices, entry.first.usb);
     }
 
 private:
+    // Moving a small_vector of integers cannot throw, whichever storage it uses.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     struct Place {
         boost::container::small_vector<std::int32_t, 4> indices;
         std::int32_t usb;

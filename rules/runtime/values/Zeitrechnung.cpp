@@ -14,8 +14,8 @@ constexpr std::int64_t monateImJahr = 12;
 /// For the units of a fixed length.
 std::int64_t sekundenJe(Zeiteinheit einheit) {
     switch (einheit) {
-    case Zeiteinheit::tag: return 24 * 60 * 60;
-    case Zeiteinheit::stunde: return 60 * 60;
+    case Zeiteinheit::tag: return std::int64_t{24} * 60 * 60;
+    case Zeiteinheit::stunde: return std::int64_t{60} * 60;
     case Zeiteinheit::minute: return 60;
     default: return 1;
     }

@@ -4,6 +4,7 @@
 #include "rules/runtime/boundary/PluvErgebnisImpl.h"
 #include "rules/runtime/boundary/PluvLoggerImpl.h"
 #include "rules/runtime/boundary/ValidationLogger.h"
+#include "tests/rules/runtime/support/Protokoll.h"
 
 #include <gmock/gmock.h>
 
@@ -13,25 +14,6 @@ namespace {
 using namespace testing;
 
 const RtExternalIdentifier feld("a", {1}, noUsb);
-
-/// Records every line. All its levels are on, or all are off.
-struct Log final : ILogger {
-    bool enabled = true;
-    std::vector<std::string> lines;
-
-    void debug(const std::string& text) override { lines.push_back("debug " + text); }
-    void info(const std::string& text) override { lines.push_back("info " + text); }
-    void trace(const std::string& text) override { lines.push_back("trace " + text); }
-    void warn(const std::string& text) override { lines.push_back("warn " + text); }
-    void error(const std::string& text) override { lines.push_back("error " + text); }
-    void fatal(const std::string& text) override { lines.push_back("fatal " + text); }
-    bool isDebugEnabled() const override { return enabled; }
-    bool isInfoEnabled() const override { return enabled; }
-    bool isTraceEnabled() const override { return enabled; }
-    bool isWarnEnabled() const override { return enabled; }
-    bool isErrorEnabled() const override { return enabled; }
-    bool isFatalEnabled() const override { return enabled; }
-};
 
 TEST(DatenImpl, KeepsTheFirstValueAndIteratesInOrder) {
     DatenImpl daten;
@@ -73,7 +55,8 @@ TEST(PluvErgebnisImpl, DropsOnlyTheTestNumber) {
 
 TEST(ValidationLogger, DescribesARuleOnlyWithTrace) {
     static ValidationLogger::Startzeit now;
-    Log log;
+    test::Protokoll log;
+    log.verbose = true;
     const ValidationLogger logger(log, [] { return now += std::chrono::nanoseconds(2'600); });
     const auto runRule = [&] {
         const auto start = logger.starteZeitmessung();
@@ -85,22 +68,23 @@ TEST(ValidationLogger, DescribesARuleOnlyWithTrace) {
     };
     runRule();
     const auto lastReading = now;
-    log.enabled = false;
+    log.verbose = false;
     runRule();
 
     EXPECT_EQ(now, lastReading);
-    EXPECT_THAT(log.lines, ElementsAre("trace Regel 'r' wird geprueft.", "info Regel 'r' feuert fuer '/[]/a[1]'",
-                                       "info Regel <r> wird nicht ausgewertet. Grund", "trace r: 2 microsec",
-                                       "trace r(3): 5 microsec"));
+    EXPECT_THAT(log.lines, ElementsAre("trace: Regel 'r' wird geprueft.", "info: Regel 'r' feuert fuer '/[]/a[1]'",
+                                       "info: Regel <r> wird nicht ausgewertet. Grund", "trace: r: 2 microsec",
+                                       "trace: r(3): 5 microsec"));
 }
 
 TEST(PluvLoggerImpl, ForwardsEverythingOrWritesWarningsToStandardError) {
-    Log log;
-    log.enabled = false;
+    test::Protokoll log;
     PluvLoggerImpl forwarding(&log);
     forwarding.debug("a");
-    EXPECT_FALSE(forwarding.isWarnEnabled());
-    EXPECT_THAT(log.lines, ElementsAre("debug a"));
+    EXPECT_FALSE(forwarding.isDebugEnabled());
+    EXPECT_THAT(log.lines, ElementsAre("debug: a"));
+    log.verbose = true;
+    EXPECT_TRUE(PluvLoggerImpl(&log).isDebugEnabled());
 
     PluvLoggerImpl alone(nullptr);
     internal::CaptureStderr();

@@ -180,6 +180,8 @@ TEST(TestfallAufzeichnung, AFailureToWriteItIsOnlyLogged) {
     } unreadable;
     Lauf lauf;
     lauf.log.verbose = true;
+    // It writes the record as it ends, while the temporaries that it refers to still live.
+    // NOLINTNEXTLINE(bugprone-unused-raii)
     TestfallAufzeichnung(unreadable, ErgebnisWrapper(lauf.ergebnis), {}, {}, lauf.modus, lauf.log, lauf.meta, true);
     EXPECT_THAT(lauf.log.lines,
                 ElementsAre(EndsWith("1.1): Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ")));

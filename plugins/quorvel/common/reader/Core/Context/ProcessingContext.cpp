@@ -128,7 +128,8 @@ void ProcessingContext::addPostProcessor(std::unique_ptr<IPostProcessor> postPro
 }
 
 void ProcessingContext::runPostProcessors() {
-    for (std::size_t i = 0; i < m_postProcessors.size(); ++i) // By index, since one may add another.
+    // By index, since one may add another. NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t i = 0; i < m_postProcessors.size(); ++i)
         m_postProcessors[i]->process(*this);
     m_postProcessors.clear();
 }

@@ -62,7 +62,7 @@ void TableValues::applyTableField(const FieldTables::TableFieldEntry& entry, con
     if ((fact.isNil() && entry.value != TableValue::conceptName) || !cell.agreesWith(entry.target.members))
         return;
     const FactCoordinates& keyAxes = entry.target.typedAxes;
-    const Row row = keyAxes.size() == 0 ? firstRow : m_rows.assignRowIndex(cell.restrictTo(keyAxes));
+    const Row row = keyAxes.empty() ? firstRow : m_rows.assignRowIndex(cell.restrictTo(keyAxes));
     if (claim(entry.field, row))
         m_writer.handBackFactValue(entry.field, row, getValue(fact, entry.value), &fact);
 }

@@ -65,7 +65,7 @@ const VytFactCatalog::Groups& VytFactCatalog::getGroups(const FactCoordinates& p
                                                         const FactCoordinates& selection) {
     auto& [query, groups] = *m_queries.try_emplace({pattern, selection}).first;
     if (!groups)
-        groups = formGroups(query);
+        return groups.emplace(formGroups(query));
     return *groups;
 }
 

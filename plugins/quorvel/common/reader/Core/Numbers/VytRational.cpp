@@ -46,7 +46,7 @@ std::vector<VytRational::Fault> VytRational::parseRatio(std::string_view numerat
         faults.push_back({.isDenominator = true, .reason = zeroDenominator});
 
     // Not rational / integer: in Boost 1.81 that gives 1 for a dividend of 1.
-    if (faults.empty())
+    if (dividend && divisor && faults.empty())
         setValue({BigRational(BigInteger(*dividend * divisor->sign()), BigInteger(abs(*divisor)))});
     else
         setInvalid();

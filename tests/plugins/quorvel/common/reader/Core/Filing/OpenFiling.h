@@ -16,7 +16,7 @@ public:
     explicit OpenFiling(const FilingBuilder& builder);
 
     bool wasAborted() const { return !m_filing; }
-    Tarmeko& operator*() { return m_filing.value(); }
+    Tarmeko& operator*() { return m_filing.value(); } // NOLINT(bugprone-unchecked-optional-access): throws if aborted
     Tarmeko* operator->() { return &**this; }
 
     /// Both take names as the builder does.

@@ -77,6 +77,7 @@ public:
         m_index.emplace(m_run.taxonomy(), m_info);
     }
 
+    // The constructor has filled the index. NOLINTBEGIN(bugprone-unchecked-optional-access)
     const ReferenceMarks* operator->() const { return &m_index->getMarks(); }
 
     std::string fault() const {
@@ -87,6 +88,7 @@ public:
             return fault.getMessage();
         }
     }
+    // NOLINTEND(bugprone-unchecked-optional-access)
 
 private:
     Shared m_shared;

@@ -107,7 +107,7 @@ TEST_F(Parser, ValidatesAgainstASchemaWithoutTargetNamespace) {
 TEST_F(Parser, WithoutAPoolLoadsSchemasFromTheArchiveAndRecordsTypes) {
     XmlParser own;
     own.addSchemaLocations(locations, nullptr);
-    const DocumentPtr document = own.parse("<n xmlns='urn:test'>1</n>", true, run.context);
+    const DocumentPtr document = own.parse(std::string_view("<n xmlns='urn:test'>1</n>"), true, run.context);
     ASSERT_TRUE(document);
     EXPECT_EQ(toView(document->getDocumentElement()->getSchemaTypeInfo()->getTypeName()), u"int");
 }
