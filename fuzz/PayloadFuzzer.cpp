@@ -25,11 +25,18 @@ int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+/// A filing whose schema references are no known combination is refused only after the taxonomy that they name has
+/// been built for it alone, which takes as long as a dozen other checks. Its offspring could explore no more than that
+/// build and the first, light parse, so it is checked but not kept in the corpus.
 int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const auto outcome = plugin().check({data, size});
-    if (outcome.findings().empty() && outcome.code == vexo::ResultCode::errorsFound)
+    const auto findings = outcome.findings();
+    if (findings.empty() && outcome.code == vexo::ResultCode::errorsFound)
         std::abort();
-    return 0;
+    constexpr std::string_view unsupportedSchemaRefs = "170125078";
+    const bool refused =
+        std::ranges::any_of(findings, [&](const auto& finding) { return finding.code == unsupportedSchemaRefs; });
+    return refused ? -1 : 0;
 }
 
 std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
