@@ -31,7 +31,11 @@ void file(const Fact& fact, const FactCoordinates& pattern, const FactCoordinate
     if (!pattern.matches(coordinates))
         return;
     VytFactCatalog::Entry entry{coordinates.restrictTo(selection), &fact};
-    groups[groupKeyOf(std::move(coordinates), selection)].insert(std::move(entry));
+    groups[groupKeyOf(std::move(coordinates), selection)].push_back(std::move(entry));
+}
+
+bool equalEntries(const VytFactCatalog::Entry& a, const VytFactCatalog::Entry& b) {
+    return a.fact == b.fact && a.key == b.key;
 }
 
 } // namespace
@@ -82,8 +86,10 @@ VytFactCatalog::Group VytFactCatalog::getGroupFacts(const FactCoordinates& group
     for (const auto& [pattern, selection] : std::views::keys(m_queries)) {
         const Groups& groups = getGroups(pattern, selection);
         if (const auto found = groups.find(groupKey); found != groups.end())
-            facts.insert(found->second.begin(), found->second.end());
+            facts.insert(facts.end(), found->second.begin(), found->second.end());
     }
+    std::sort(facts.begin(), facts.end());
+    facts.erase(std::unique(facts.begin(), facts.end(), equalEntries), facts.end());
     return facts;
 }
 
@@ -94,6 +100,9 @@ VytFactCatalog::Groups VytFactCatalog::formGroups(const Query& query) const {
             for (const auto& [name, facts] : context->getFacts())
                 for (const Fact* fact : facts)
                     file(*fact, query.pattern, query.selection, groups);
+    // A fact is filed once, so the entries of a group are all different.
+    for (Group& group : std::views::values(groups))
+        std::sort(group.begin(), group.end());
     return groups;
 }
 

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace tarmeko_7_43 {
@@ -32,7 +31,8 @@ public:
         bool operator<(const Entry& other) const;
     };
 
-    using Group = std::set<Entry>;
+    /// Sorted, without repeats.
+    using Group = std::vector<Entry>;
     /// By their keys.
     using Groups = std::map<FactCoordinates, Group>;
 
