@@ -7,6 +7,7 @@
 #include "reader/Core/Taxonomy/Linkbase.h"
 #include "reader/Core/Taxonomy/PostProcessors.h"
 #include "reader/Core/Taxonomy/Taxonomy.h"
+#include "reader/Core/Text/Conversions.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Core/Text/StandardUris.h"
@@ -45,12 +46,11 @@ std::optional<std::u16string_view> getSchemaRefLocation(const DOMElement* referr
 }
 
 std::vector<std::u16string_view> splitAtWhitespace(std::u16string_view text) {
-    constexpr std::u16string_view whitespace = u" \t\r\n";
     std::vector<std::u16string_view> tokens;
-    for (auto start = text.find_first_not_of(whitespace); start != text.npos;) {
-        const auto end = text.find_first_of(whitespace, start);
+    for (auto start = text.find_first_not_of(xmlWhitespace); start != text.npos;) {
+        const auto end = text.find_first_of(xmlWhitespace, start);
         tokens.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(whitespace, end);
+        start = text.find_first_not_of(xmlWhitespace, end);
     }
     return tokens;
 }

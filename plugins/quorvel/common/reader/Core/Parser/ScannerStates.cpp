@@ -1,5 +1,6 @@
 #include "reader/Core/Parser/ScannerStates.h"
 
+#include "reader/Core/Text/Conversions.h"
 #include "reader/Core/Text/Names.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Text/Unicode.h"
@@ -78,10 +79,9 @@ public:
 
     /// Xerces resolves the type's prefix as an element's.
     void mapTypePrefix(std::u16string_view typeName) {
-        constexpr std::u16string_view whitespace = u" \t\r\n";
-        typeName.remove_prefix(std::min(typeName.find_first_not_of(whitespace), typeName.size()));
+        typeName.remove_prefix(std::min(typeName.find_first_not_of(xmlWhitespace), typeName.size()));
         const std::u16string prefix(splitPrefixedName(typeName).prefix);
-        if (prefix.find_first_of(whitespace) != prefix.npos)
+        if (prefix.find_first_of(xmlWhitespace) != prefix.npos)
             return;
         bool unknown = false;
         const unsigned int uriId = m_stack.mapPrefixToURI(prefix.c_str(), unknown);

@@ -26,7 +26,7 @@ std::string toNarrowNumber(std::u16string_view text, const Transcoder& transcode
 namespace {
 
 bool isWhitespaceChar(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return xmlWhitespace.find(c) != xmlWhitespace.npos;
 }
 
 } // namespace

@@ -14,6 +14,9 @@ std::string transcodeToNarrow(std::u16string_view text, const Transcoder& transc
 /// As transcodeToNarrow(), but quicker for a text of digits, signs and points.
 std::string toNarrowNumber(std::u16string_view text, const Transcoder& transcoder);
 
+/// XML's white space: blank, tab, line feed and carriage return.
+inline constexpr std::u16string_view xmlWhitespace = u" \t\r\n";
+
 /// The text without any of its blanks, tabs and line ends, also the inner ones.
 std::u16string stripWhitespace(std::u16string_view text);
 /// Whether the text holds nothing but blanks, tabs and line ends; true for an empty one.

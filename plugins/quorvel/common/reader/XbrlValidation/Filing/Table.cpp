@@ -85,29 +85,30 @@ bool Table::contains(const Fact& fact) const {
     return (!m_item || fact.getQName() == *m_item) && (!m_column || memberOn(m_columnAxis, fact) == *m_column);
 }
 
+template <typename Visit>
+void Table::forEachContained(const FactCoordinates& groupKey, const VytFactCatalog::Group& group, Visit visit) const {
+    const std::optional<bool> all = containsAll(groupKey);
+    if (all == false)
+        return;
+    for (const auto& [key, fact] : group)
+        if (all.value_or(false) || contains(*fact))
+            visit(*fact);
+}
+
 Cells Table::getCells() const {
     Cells cells;
-    for (const auto& [groupKey, group] : findGroups(m_pattern, m_positionAxis, m_filing.run.getFactCatalog())) {
-        const std::optional<bool> all = containsAll(groupKey);
-        if (all == false)
-            continue;
-        for (const auto& [key, fact] : group)
-            if (all.value_or(false) || contains(*fact))
-                cells.push_back({*fact, memberOn(m_positionAxis, *fact)});
-    }
+    for (const auto& [groupKey, group] : findGroups(m_pattern, m_positionAxis, m_filing.run.getFactCatalog()))
+        forEachContained(groupKey, group, [&](const Fact& fact) {
+            cells.push_back({fact, memberOn(m_positionAxis, fact)});
+        });
     return cells;
 }
 
 std::vector<FactIndex> Table::groupAcross(const QualifiedName& axis) const {
     std::vector<FactIndex> indexes;
     for (const auto& [groupKey, group] : findGroups(m_pattern, axis, m_filing.run.getFactCatalog())) {
-        const std::optional<bool> all = containsAll(groupKey);
-        if (all == false)
-            continue;
         FactIndex byMember;
-        for (const auto& [key, fact] : group)
-            if (all.value_or(false) || contains(*fact))
-                byMember.add(memberOn(axis, *fact), *fact);
+        forEachContained(groupKey, group, [&](const Fact& fact) { byMember.add(memberOn(axis, fact), fact); });
         if (!byMember.empty())
             indexes.push_back(std::move(byMember));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reader/Core/Instance/FactCoordinates.h"
+#include "reader/Core/Instance/VytFactCatalog.h"
 #include "reader/XbrlValidation/Filing/CheckedFiling.h"
 
 #include <optional>
@@ -51,6 +52,9 @@ private:
     /// on the fact.
     std::optional<bool> containsAll(const FactCoordinates& groupKey) const;
     bool contains(const Fact& fact) const;
+    /// Visits the facts of the group that belong to this part of the table, in the group's order.
+    template <typename Visit>
+    void forEachContained(const FactCoordinates& groupKey, const VytFactCatalog::Group& group, Visit visit) const;
 
     const CheckedFiling& m_filing;
     const QualifiedName& m_positionAxis;
