@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
+#include <ranges>
 
 namespace vexo::test {
 namespace {
@@ -93,6 +95,34 @@ std::string numbered(Piece piece) {
     for (std::size_t i = 0; i < huge; ++i)
         all += piece(std::to_string(i));
     return all;
+}
+
+/// A finding as a line of a listing: code, position, field and text, with long runs of one character shortened.
+std::string listed(const host::Finding& finding) {
+    constexpr std::size_t longRun = 1'000;
+    std::string line = finding.code + '\t' + std::to_string(finding.line) + ':' + std::to_string(finding.column) +
+                       '\t' + finding.field + '\t';
+    const std::string_view text = finding.text;
+    for (std::size_t start = 0, end; start < text.size(); start = end) {
+        end = std::min(text.find_first_not_of(text[start], start), text.size());
+        if (end - start >= longRun)
+            line += '{' + std::string(1, text[start]) + '*' + std::to_string(end - start) + '}';
+        else
+            line += text.substr(start, end - start);
+    }
+    return line;
+}
+
+/// The listing of what each case gets, by the case's name.
+std::multimap<std::string, std::string> findingsListed(const std::string& path) {
+    std::multimap<std::string, std::string> findings;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (!line.starts_with('#'))
+            findings.emplace(line.substr(0, line.find('\t')), line.substr(line.find('\t') + 1));
+    if (findings.empty())
+        throw std::runtime_error("Cannot read " + path);
+    return findings;
 }
 
 class HostileInput : public Test {
@@ -303,7 +333,7 @@ TEST_F(HostileInput, ManyDifferentNames) {
 
 TEST_F(HostileInput, LongNumbers) {
     const std::string digits = repeated("9", huge);
-    expectVerdicts({
+    const std::vector<Case> cases = {
         {"whole", withTotal(digits), wrongSum},
         {"fraction", withTotal("0." + digits), wrongSum},
         {"decimals", withTotal("1", "decimals='" + digits + "'"), malformed},
@@ -311,7 +341,19 @@ TEST_F(HostileInput, LongNumbers) {
         {"highest precision", withTotal("1", "precision='2147483647'"), wrongSum},
         {"year", with("<xbrli:instant>2022", "<xbrli:instant>" + digits), "170125118"},
         {"ticket", with("Ticket>1", "Ticket>" + digits), "wertZuLang"},
-    });
+        {"a million digits", withTotal(repeated("9", 1'000'000)), wrongSum},
+    };
+    expectVerdicts(cases);
+
+    // A long number is worked out exactly, to the last digit of every text.
+    const std::multimap<std::string, std::string> expected = findingsListed("tests/robustness/long-numbers.tsv");
+    for (const auto& [name, filing, firstError] : cases) {
+        std::vector<std::string> lines;
+        for (const host::Finding& finding : plugin.check(filing).findings())
+            lines.push_back(listed(finding));
+        const auto [first, last] = expected.equal_range(name);
+        EXPECT_THAT(lines, ElementsAreArray(std::views::values(std::ranges::subrange(first, last)))) << name;
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "reader/Core/Numbers/VytNumber.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
+#include <boost/multiprecision/gmp.hpp>
 
 #include <algorithm>
 #include <string>
@@ -12,12 +12,17 @@
 
 namespace tarmeko_7_43 {
 
-using BigInteger = boost::multiprecision::cpp_int;
-using BigRational = boost::multiprecision::cpp_rational;
+// GMP converts to and from text, divides and reduces in less than quadratic time, so that a number's length costs
+// little more than its bytes.
+using BigInteger = boost::multiprecision::mpz_int;
+using BigRational = boost::multiprecision::mpq_rational;
 
-/// Always in lowest terms, with a positive denominator.
 struct VytNumber::Value {
+    /// Always in lowest terms, with a positive denominator.
     BigRational exact;
+    /// The shortest exact decimal text, where it came with the value; else empty. Writing out a long number costs more
+    /// than all else that is done with it.
+    std::string text;
 };
 
 inline constexpr std::string_view decimalDigits = "0123456789";

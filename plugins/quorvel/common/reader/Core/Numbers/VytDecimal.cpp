@@ -25,6 +25,13 @@ BigInteger scaledDigits(const BigRational& value, std::size_t places) {
     return roundedQuotient(abs(numerator(value)) * powerOfTen(places), denominator(value));
 }
 
+/// Without writing the digits out, which takes longer than any arithmetic here.
+std::size_t countDigits(const BigInteger& magnitude) {
+    // GMP's estimate is exact or one too many.
+    const std::size_t estimate = mpz_sizeinbase(magnitude.backend().data(), 10);
+    return estimate > 1 && magnitude < powerOfTen(estimate - 1) ? estimate - 1 : estimate;
+}
+
 std::string toFixed(bool negative, const BigInteger& scaled, std::size_t places) {
     std::string text = scaled.str();
     if (text.size() <= places)
@@ -67,11 +74,20 @@ std::optional<std::string> VytDecimal::parseDecimal(std::string_view literal) {
     if (end < literal.size())
         return describeUnexpectedCharacter(literal[end], end);
 
-    const std::string_view fraction = hasPoint ? literal.substr(point + 1) : std::string_view();
-    BigInteger digits = integerFromDigits(std::string(literal.substr(start, point - start)).append(fraction));
-    if (literal.starts_with('-'))
+    std::string_view whole = literal.substr(start, point - start);
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    std::string_view fraction = hasPoint ? literal.substr(point + 1) : std::string_view();
+    fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    const bool negative = literal.starts_with('-') && !(whole.empty() && fraction.empty());
+
+    std::string text = negative ? "-" : "";
+    text.append(whole.empty() ? "0" : whole);
+    if (!fraction.empty())
+        text.append(".").append(fraction);
+    BigInteger digits = integerFromDigits(std::string(whole).append(fraction));
+    if (negative)
         digits = -digits;
-    setValue({BigRational(digits, powerOfTen(fraction.size()))});
+    setValue({.exact = BigRational(digits, powerOfTen(fraction.size())), .text = std::move(text)});
     return std::nullopt;
 }
 
@@ -106,7 +122,7 @@ VytDecimal VytDecimal::roundToPrecision(std::int64_t precision) const {
         return *this;
     const std::size_t places = getNumberOfDecimalPlaces();
     const BigInteger digits = scaledDigits(getValue().exact, places);
-    const std::int64_t surplus = std::ssize(digits.str()) - precision;
+    const std::int64_t surplus = static_cast<std::int64_t>(countDigits(digits)) - precision;
     if (surplus <= 0)
         return *this;
 
@@ -118,6 +134,8 @@ VytDecimal VytDecimal::roundToPrecision(std::int64_t precision) const {
 }
 
 std::string VytDecimal::toString() const {
+    if (isValid() && !getValue().text.empty())
+        return getValue().text;
     const std::size_t places = getNumberOfDecimalPlaces();
     return toFixed(isNegative(), scaledDigits(getValue().exact, places), places);
 }
@@ -125,8 +143,15 @@ std::string VytDecimal::toString() const {
 std::string VytDecimal::format(std::size_t places) const {
     if (!isValid())
         return std::string(invalidText);
-    places = getNumberOfDecimalPlaces() == 0 ? centPlaces : std::max(places, centPlaces);
-    return toFixed(isNegative(), scaledDigits(getValue().exact, places), places);
+    const std::size_t exactPlaces = getNumberOfDecimalPlaces();
+    places = exactPlaces == 0 ? centPlaces : std::max(places, centPlaces);
+    if (places < exactPlaces)
+        return toFixed(isNegative(), scaledDigits(getValue().exact, places), places);
+
+    std::string text = toString();
+    if (exactPlaces == 0)
+        text += '.';
+    return text.append(places - exactPlaces, '0');
 }
 
 LogRecord& operator<<(LogRecord& record, const VytDecimal& number) {

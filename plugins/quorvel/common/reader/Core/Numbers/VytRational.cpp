@@ -45,7 +45,6 @@ std::vector<VytRational::Fault> VytRational::parseRatio(std::string_view numerat
     if (divisor ? divisor->is_zero() : firstWord(denominator).empty())
         faults.push_back({.isDenominator = true, .reason = zeroDenominator});
 
-    // Not rational / integer: in Boost 1.81 that gives 1 for a dividend of 1.
     if (dividend && divisor && faults.empty())
         setValue({BigRational(BigInteger(*dividend * divisor->sign()), BigInteger(abs(*divisor)))});
     else

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <tuple>
 
 namespace tarmeko_7_43 {
 namespace {
@@ -29,8 +30,33 @@ TEST(VytDecimal, PrintsTheShortestExactText) {
         {"12.50", "12.5"}, {"-0.050", "-0.05"}, {"+007", "7"},      {"010", "10"},
         {"0.08", "0.08"},  {"5.", "5"},         {"", "0"},          {"-0", "0"},
         {"0.000", "0"},    {"1000", "1000"},    {"0.375", "0.375"}, {hundredDigits, hundredDigits}};
-    for (const auto& [literal, text] : cases)
+    for (const auto& [literal, text] : cases) {
         EXPECT_EQ(VytDecimal(literal).toString(), text) << literal;
+        EXPECT_EQ((VytDecimal(literal) + VytDecimal()).toString(), text) << literal << " computed";
+    }
+}
+
+TEST(VytDecimal, RoundsAndPrintsLongNumbersExactly) {
+    constexpr std::size_t digits = 100'000;
+    const std::string nines(digits, '9');
+    const std::string power = '1' + std::string(digits, '0');
+    const std::string powerAndFive = '1' + std::string(digits - 1, '0') + '5';
+    const std::string powerAndTen = '1' + std::string(digits - 2, '0') + "10";
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {{nines, digits, nines},
+                                                                       {nines, digits - 1, power},
+                                                                       {nines, 1, power},
+                                                                       {power, 1, power},
+                                                                       {powerAndFive, digits + 1, powerAndFive},
+                                                                       {powerAndFive, digits, powerAndTen},
+                                                                       {"0." + nines, digits, "0." + nines},
+                                                                       {"0." + nines, 3, "1"}};
+    for (const auto& [literal, precision, result] : cases)
+        EXPECT_TRUE(VytDecimal(literal).roundToPrecision(std::int64_t(precision)).toString() == result)
+            << literal.size() << " digits to " << precision;
+
+    EXPECT_TRUE(VytDecimal('-' + nines).format(2) == '-' + nines + ".00");
+    EXPECT_TRUE(VytDecimal(nines + ".5").format(0) == nines + ".50");
+    EXPECT_TRUE(VytDecimal("0." + nines).format(2) == "1.00");
 }
 
 TEST(VytDecimal, CountsPlacesWhicheverFactorTheDenominatorHas) {
@@ -91,8 +117,10 @@ TEST(VytDecimal, FormatsWithAtLeastTwoPlacesAndRoundsOnce) {
                               {"-2.5", 0, "-2.50"},     {"9.9995", 2, "10.00"}, {"1.23456", 4, "1.2346"},
                               {"0", 2, "0.00"},         {"100", 3, "100.00"},   {"0.5", 3, "0.500"},
                               {"0.4449", 2, "0.44"}};
-    for (const auto& [value, places, text] : cases)
+    for (const auto& [value, places, text] : cases) {
         EXPECT_EQ(VytDecimal(value).format(static_cast<std::size_t>(places)), text) << value;
+        EXPECT_EQ((VytDecimal(value) + VytDecimal()).format(static_cast<std::size_t>(places)), text) << value;
+    }
 }
 
 TEST(VytDecimal, ComputesAndComparesExactly) {
@@ -113,6 +141,7 @@ TEST(VytDecimal, AnInvalidNumberSpoilsWhatIsComputedFromIt) {
     EXPECT_NE(invalid, VytDecimal());
     EXPECT_LT(one, invalid);
     EXPECT_EQ(invalid.format(2), "Ungueltiger Wert");
+    EXPECT_EQ((VytDecimal("-5") + invalid).toString(), "5");
     EXPECT_EQ(logText(one, " ", invalid), "1 Ungueltiger Wert");
 }
 
