@@ -85,6 +85,8 @@ void setStatements(FilingBuilder& filing, const Shape& shape) {
     filing.remove("bs.eqLiab.equity.netIncome");
     setAll(stock, capital,
            {"bs.ass", "bs.ass.currAss", "bs.eqLiab", "bs.eqLiab.equity", "bs.eqLiab.equity.subscribed"});
+    if (shape.digitsOfTotalAssets > 0)
+        filing.set(stock("bs.ass", std::string(shape.digitsOfTotalAssets, '9')));
     setAll(stock, capital - shape.positions, {"bs.ass.currAss.cashEquiv"});
     setAll(stock, shape.positions, {"bs.ass.currAss.receiv", "bs.ass.currAss.receiv.other"});
     setAll(stock, capitalOfPartner,

@@ -17,7 +17,7 @@ void Table::add(std::string_view measure, const Figures& figures, Limit limit) {
     const bool isKept = isUpper ? ratio <= limit.ratio : ratio >= limit.ratio;
     m_anyIsOver |= !isKept;
 
-    std::cout << boost::format("%-26s %10.1f %-2s %10.1f %-2s %6.2f  %s %.1f  %s") % measure % figures.check %
+    std::cout << boost::format("%-26s %10.1f %-2s %10.1f %-2s %6.2f  %s %-4.1f  %s") % measure % figures.check %
                      figures.unit % figures.floor % figures.unit % ratio % (isUpper ? "<=" : ">=") % limit.ratio %
                      (isKept ? "ok" : "over")
               << std::endl;
