@@ -7,7 +7,6 @@
 #include "vexoorx2/result/ResultDocumentLayout.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace vexo::orx2 {
 namespace {
@@ -36,9 +35,23 @@ bool isXmlCharacter(char32_t c) {
 /// A finding may quote anything from a filing, and one character that XML forbids would make all findings unreadable.
 std::string writable(std::string_view text) {
     constexpr char32_t replacementCharacter = 0xFFFD;
-    auto characters = util::utf8str::decode(text);
-    std::ranges::replace_if(characters, std::not_fn(isXmlCharacter), replacementCharacter);
-    return util::utf8str::encode(characters);
+    constexpr auto isPlainAllowed = [](char byte) {
+        return static_cast<unsigned char>(byte) < 0x80 && isXmlCharacter(byte);
+    };
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t position = 0; position < text.size();) {
+        // A finding can quote a long value, so runs of plain text are copied whole.
+        const auto plainEnd = std::find_if_not(text.begin() + std::ptrdiff_t(position), text.end(), isPlainAllowed);
+        const auto plain = static_cast<std::size_t>(plainEnd - text.begin()) - position;
+        result.append(text.substr(position, plain));
+        position += plain;
+        if (position < text.size()) {
+            const char32_t character = util::utf8str::decodeNext(position, text);
+            util::utf8str::appendChar(result, isXmlCharacter(character) ? character : replacementCharacter);
+        }
+    }
+    return result;
 }
 
 void writeKeyedElement(XmlStreamWriter& xml, std::string_view element, std::string_view attribute, std::string_view key,

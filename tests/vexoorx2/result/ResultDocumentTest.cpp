@@ -41,10 +41,20 @@ TEST_F(ResultDocument, ReadsBackEveryItem) {
 }
 
 TEST_F(ResultDocument, StaysReadableWhateverATextQuotes) {
-    for (const std::string text : {"a\x01z", "a\xFFz", "a\xEF\xBF\xBFz", "a]]>z", "a&#;z", "a\xF0\x9F\x98\x80z"}) {
+    const std::string replaced = "a\xEF\xBF\xBDz";
+    const std::pair<std::string, std::string> cases[] = {{"a\x01z", replaced},
+                                                         {"a\xFFz", replaced},
+                                                         {"a\xEF\xBF\xBFz", replaced},
+                                                         {"a\xF0\x9Fz", "a\xEF\xBF\xBD\xEF\xBF\xBDz"},
+                                                         {"a]]>z", "a]]>z"},
+                                                         {"a&#;z", "a&#;z"},
+                                                         {"a\xF0\x9F\x98\x80z", "a\xF0\x9F\x98\x80z"},
+                                                         {"\t\xC3\xA4\x7F\r\n", "\t\xC3\xA4\x7F\r\n"},
+                                                         {"a\xC1\x81z", "aAz"}};
+    for (const auto& [text, written] : cases) {
         ergebnis = {};
         ergebnis.addFehler("1", 1, text);
-        EXPECT_THAT(readResultDocument(write()).getFehler(0).text, AllOf(StartsWith("a"), EndsWith("z")));
+        EXPECT_EQ(readResultDocument(write()).getFehler(0).text, written) << text;
     }
 }
 
