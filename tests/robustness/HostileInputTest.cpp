@@ -356,5 +356,31 @@ TEST_F(HostileInput, LongNumbers) {
     }
 }
 
+TEST_F(HostileInput, AnAccuracyBeyond32BitsIsReportedAtItsFact) {
+    const std::string filing = sound();
+    const auto totalAt = filing.begin() + static_cast<std::ptrdiff_t>(filing.find(element("gaap:bs.ass")));
+    ASSERT_EQ(std::count(filing.begin(), totalAt, '\n') + 1, 111);
+
+    const std::string tooLong = repeated("9", 20);
+    const std::string accuracies[] = {
+        "decimals='" + tooLong + "'",
+        "precision='" + tooLong + "'",
+        "decimals='" + repeated("9", 100) + "'",
+        "decimals='" + repeated("9", 1'000'000) + "'",
+    };
+    for (const std::string& accuracy : accuracies) {
+        SCOPED_TRACE(accuracy.substr(0, 30));
+        const Outcome outcome = plugin.check(withTotal("302783.60", accuracy));
+        const auto findings = outcome.findings();
+        ASSERT_EQ(findings.size(), 1u) << outcome.resultDocument.substr(0, 999);
+        EXPECT_EQ(findings[0].code, malformed);
+        EXPECT_EQ(findings[0].line, 111u);
+        EXPECT_EQ(findings[0].text, "string representation overflows output binary result");
+        const auto text = outcome.resultDocument.find("<Text>");
+        EXPECT_EQ(outcome.resultDocument.substr(text, 11), "<Text>[111,");
+        EXPECT_NE(outcome.code, ResultCode::ok);
+    }
+}
+
 } // namespace
 } // namespace vexo::test

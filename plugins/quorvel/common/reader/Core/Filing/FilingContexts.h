@@ -33,7 +33,7 @@ public:
     using Range = std::ranges::subrange<ByKey::const_iterator>;
 
     /// Reports and throws `AbortException` if there is no one reference context, or if it does not fit the fiscal
-    /// year. Throws `xercesc::XMLException` for a malformed date.
+    /// year. Throws `FatalErrorException` at a date fact that Xerces cannot read.
     FilingContexts(const Instance& instance, ProcessingContext& run);
 
     const Context& getReferenceContext() const { return m_referenceContext; }

@@ -4,6 +4,7 @@
 #include "reader/Core/Filing/Abort.h"
 #include "reader/Core/Instance/Instance.h"
 #include "reader/Core/TaxonomyInfo/TaxonomyInfo.h"
+#include "reader/Core/Xml/XmlFailure.h"
 #include "reader/Core/Xml/XsdValues.h"
 
 #include <ranges>
@@ -53,7 +54,7 @@ Facts factsOf(ConceptCode position, const Context& reference, const ProcessingCo
 
 XMLDateTime dateOf(const Fact& fact) {
     XMLDateTime date;
-    parseXmlDateTime(fact.getValue(), date);
+    withXmlFailuresAt(*fact.getElement(), [&] { parseXmlDateTime(fact.getValue(), date); });
     return date;
 }
 

@@ -21,7 +21,6 @@ Caught::Caught(const TarmekoException& error)
     : Operand(Text(error.getMessage())), document(error.getSystemId()), line(error.getLine()),
       column(error.getColumn()) {}
 
-Caught::Caught(const xercesc::XMLException& error)
-    : Operand(Text(error.getMessage())), document(error.getSrcFile()), line(error.getSrcLine()), column(1) {}
+Caught::Caught(const xercesc::XMLException& error) : Operand(Text(error.getMessage())) {}
 
 } // namespace tarmeko_7_43::findings

@@ -157,11 +157,13 @@ struct Werthaltig : Operand {
 /// An exception of the reader or the parser. It brings its own message and position, and takes no key.
 struct Caught : Operand {
     Caught(const TarmekoException& error);
+    /// Without position: the place that Xerces records is one in its own source, and where the document's place was
+    /// known, `withXmlFailuresAt` made a FatalErrorException of it.
     Caught(const xercesc::XMLException& error);
 
     std::string document;
-    std::uint64_t line;
-    std::uint64_t column;
+    std::uint64_t line = 0;
+    std::uint64_t column = 0;
 };
 
 } // namespace findings

@@ -7,6 +7,7 @@
 #include "reader/Core/Text/RuntimeError.h"
 #include "reader/Core/Text/StandardUris.h"
 #include "reader/Core/Xml/Dom.h"
+#include "reader/Core/Xml/XmlFailure.h"
 #include "reader/Core/Xml/XsdValues.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ void XmlBasedObject::initialize(const DOMElement& element, Registration registra
     m_namespaceURI = namespaceOf(element);
     m_localName = localNameOf(element);
     registerInCache(element, registration, context);
-    read(element, context);
+    withXmlFailuresAt(element, [&] { read(element, context); });
 }
 
 void XmlBasedObject::registerInCache(const DOMElement& element, Registration registration, ProcessingContext& context) {

@@ -25,7 +25,8 @@ public:
     virtual ~XmlBasedObject() = default;
 
     /// Binds the object to `element`, registers it and lets it read the element. Throws `std::runtime_error`
-    /// for `Registration::taxonomy` unless this run is building the taxonomy.
+    /// for `Registration::taxonomy` unless this run is building the taxonomy, and `FatalErrorException` at the element
+    /// for a text that Xerces cannot read.
     void initialize(const xercesc::DOMElement& element, Registration registration, ProcessingContext& context);
     void registerInCache(const xercesc::DOMElement& element, Registration registration, ProcessingContext& context);
 

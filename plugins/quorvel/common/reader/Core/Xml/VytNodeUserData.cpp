@@ -39,11 +39,15 @@ private:
 
 } // namespace
 
+const VytNodeUserData* findNodeUserData(const DOMNode& node) {
+    return static_cast<const VytNodeUserData*>(node.getUserData(VytNodeUserData::key.data()));
+}
+
 const VytNodeUserData& getNodeUserData(const DOMNode& node) {
-    const void* position = node.getUserData(VytNodeUserData::key.data());
+    const VytNodeUserData* position = findNodeUserData(node);
     if (!position)
         throw runtimeError("Kein Userdata am XML Element gefunden.");
-    return *static_cast<const VytNodeUserData*>(position);
+    return *position;
 }
 
 std::uint64_t getNodeLine(const DOMNode& node) {

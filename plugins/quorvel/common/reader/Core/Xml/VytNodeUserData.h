@@ -28,6 +28,8 @@ private:
     std::uint64_t m_column;
 };
 
+/// Null for a node without a position.
+const VytNodeUserData* findNodeUserData(const DOMNode& node);
 /// Every parsed element has a position. For a node without one, these throw std::runtime_error.
 const VytNodeUserData& getNodeUserData(const DOMNode& node);
 std::uint64_t getNodeLine(const DOMNode& node);

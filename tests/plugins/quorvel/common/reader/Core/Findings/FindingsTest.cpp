@@ -150,9 +150,11 @@ TEST_F(Findings, TakeMessageAndPositionFromAnException) {
     EXPECT_EQ(place, "170105000 () b.xml:5:6 ");
     EXPECT_EQ(text, "expected '{x}'!");
 
+    // Xerces knows only the place in its own source, which is none in the document.
     report<FehlerXmlParse>(xercesc::RuntimeException("Scanner.cpp", 12, xercesc::XMLExcepts::Gen_UnexpectedEOF),
                            context);
-    EXPECT_EQ(place, "170105000 () Scanner.cpp:12:1 ");
+    EXPECT_EQ(place, "170105000 () :0:0 ");
+    EXPECT_EQ(text, "unexpected end of input");
 
     report<FehlerNichtUnterstuetzteRessource>(UnsupportedResourceException(u"a.xml", u"nix.xsd"), context);
     EXPECT_EQ(text, "Über die Base URI 'a.xml' wurde eine nicht unterstützte Ressource angefordert ('nix.xsd').");

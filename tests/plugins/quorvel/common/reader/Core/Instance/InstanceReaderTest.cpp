@@ -98,6 +98,21 @@ TEST_F(ReadingInstances, StopsAtARepeatedIdAndAtAReferenceWithoutInstance) {
     EXPECT_THAT(run.sink.codes(), ElementsAre("170105001"));
 }
 
+TEST_F(ReadingInstances, StopsAtAnAccuracyBeyond32BitsWithThePositionOfItsFact) {
+    for (const std::string_view accuracy : {"decimals='99999999999999999999'", "precision='99999999999999999999'"}) {
+        SCOPED_TRACE(accuracy);
+        try {
+            read(xbrlContext() + xbrlUnit() + "\n\n" + amount('A', "1", accuracy));
+            ADD_FAILURE() << "read";
+        } catch (const FatalErrorException& failure) {
+            EXPECT_EQ(failure.getMessage(), "string representation overflows output binary result");
+            EXPECT_EQ(failure.getSystemId(), "test.xml");
+            EXPECT_EQ(failure.getLine(), 3u);
+            EXPECT_GT(failure.getColumn(), accuracy.size());
+        }
+    }
+}
+
 TEST_F(ReadingInstances, ReadsNoFactWithoutATaxonomy) {
     TestRun bare;
     const auto instances =

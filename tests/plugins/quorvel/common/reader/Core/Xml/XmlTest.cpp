@@ -1,10 +1,12 @@
 #include "reader/Core/Xml/QualifiedName.h"
 #include "reader/Core/Xml/Serialization.h"
 #include "reader/Core/Xml/VytNodeUserData.h"
+#include "reader/Core/Xml/XmlFailure.h"
 #include "reader/Core/Xml/XsdValues.h"
 #include "tests/plugins/quorvel/common/reader/support/TestRun.h"
 
 #include <gmock/gmock.h>
+#include <xercesc/util/XMLString.hpp>
 
 namespace tarmeko_7_43 {
 namespace {
@@ -65,6 +67,25 @@ TEST_F(Xml, ACreatedElementKeepsItsPositionBeyondTheDocumentThatGaveIt) {
     EXPECT_EQ(getLocationText(*created, UriForm::fileName), u"(URI: x.xml, Zeile: 2, Spalte: 5)");
     EXPECT_THAT([&] { getNodeLine(*document.createElement(u"plain")); },
                 testing::ThrowsMessage<std::runtime_error>("Kein Userdata am XML Element gefunden."));
+}
+
+TEST_F(Xml, AValueThatXercesCannotReadFailsAtTheNodeThatHoldsIt) {
+    const DOMElement& root = parse("<a>\n <b d='99999999999999999999'>x</b></a>", u"dir/a.xml");
+    const DOMElement& holder = *root.getFirstElementChild();
+    const auto readDecimals = [&] { return xercesc::XMLString::parseInt(holder.getAttribute(u"d")); };
+
+    try {
+        withXmlFailuresAt(root, [&] { return withXmlFailuresAt(holder, readDecimals); });
+        ADD_FAILURE() << "no exception";
+    } catch (const FatalErrorException& failure) {
+        EXPECT_EQ(failure.getMessage(), "string representation overflows output binary result");
+        EXPECT_EQ(failure.getSystemId(), "dir/a.xml");
+        EXPECT_EQ(failure.getLine(), 2u);
+        EXPECT_EQ(failure.getColumn(), 30u) << "just behind the start tag";
+    }
+    EXPECT_THROW(withXmlFailuresAt(*holder.getFirstChild(), readDecimals), xercesc::XMLException)
+        << "a text has no position of its own";
+    EXPECT_EQ(withXmlFailuresAt(holder, [] { return 7; }), 7);
 }
 
 TEST_F(Xml, InfersPrecisionFromDecimals) {
