@@ -367,6 +367,9 @@ TEST_F(HostileInput, AnAccuracyBeyond32BitsIsReportedAtItsFact) {
         "precision='" + tooLong + "'",
         "decimals='" + repeated("9", 100) + "'",
         "decimals='" + repeated("9", 1'000'000) + "'",
+        "decimals='2147483648'",
+        "decimals='-2147483649'",
+        "precision='+4294967298'",
     };
     for (const std::string& accuracy : accuracies) {
         SCOPED_TRACE(accuracy.substr(0, 30));
