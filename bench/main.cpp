@@ -41,9 +41,9 @@ const Case cases[] = {
 /// number, writes them into two findings and the result document, and copies each text a few times on the way: a
 /// digit costs it many times what it costs the floor.
 const Case longAmounts[] = {
-    {"100,000 digits", "digits-100000.xml", {.digitsOfTotalAssets = 100'000}, 40},
-    {"1,000,000 digits", "digits-1000000.xml", {.digitsOfTotalAssets = 1'000'000}, 40},
-    {"10,000,000 digits", "digits-10000000.xml", {.digitsOfTotalAssets = 10'000'000}, 40},
+    {"100,000 digits", "digits-100000.xml", {.digitsOfTotalAssets = 100'000}, 30},
+    {"1,000,000 digits", "digits-1000000.xml", {.digitsOfTotalAssets = 1'000'000}, 30},
+    {"10,000,000 digits", "digits-10000000.xml", {.digitsOfTotalAssets = 10'000'000}, 30},
 };
 
 /// Ten times the digits in near-linear time.
